@@ -1,0 +1,90 @@
+#include "itemfile/itemreader.h"
+
+#include "itemfile/codepage.h"
+#include "itemfile/itemfileerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+bool isDelimiter(char c)
+{
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+std::optional<double> asDecimalNumber(const QString &text)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    return text.toDouble();
+}
+
+} // namespace
+
+ItemReader::ItemReader(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile())
+        throw ItemFileError(QFileInfo::exists(fileName) ? ItemFileError::Kind::ReadFailed
+                                                        : ItemFileError::Kind::NotFound,
+                            fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ItemFileError(ItemFileError::Kind::ReadFailed, fileName);
+    m_bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ItemFileError(ItemFileError::Kind::ReadFailed, fileName);
+}
+
+std::optional<QString> ItemReader::read()
+{
+    while (m_pos < m_bytes.size() && m_bytes[m_pos] == ' ')
+        ++m_pos;
+    if (m_pos >= m_bytes.size())
+        return std::nullopt;
+    return decodeWindows1250(nextRawItem());
+}
+
+std::optional<ItemValue> ItemReader::readValue()
+{
+    auto text = read();
+    if (!text)
+        return std::nullopt;
+    if (auto number = asDecimalNumber(*text))
+        return ItemValue(*number);
+    return ItemValue(*text);
+}
+
+QByteArray ItemReader::nextRawItem()
+{
+    if (m_bytes[m_pos] == '"') {
+        const qsizetype start = m_pos + 1;
+        qsizetype end = m_bytes.indexOf('"', start);
+        if (end < 0)
+            end = m_bytes.size();
+        m_pos = end;
+        skipPastDelimiter();
+        return m_bytes.sliced(start, end - start);
+    }
+    const qsizetype start = m_pos;
+    while (m_pos < m_bytes.size() && !isDelimiter(m_bytes[m_pos]))
+        ++m_pos;
+    const QByteArray item = m_bytes.sliced(start, m_pos - start);
+    skipPastDelimiter();
+    return item;
+}
+
+// Moves just behind the next comma or line end; CR LF is one line end.
+void ItemReader::skipPastDelimiter()
+{
+    while (m_pos < m_bytes.size() && !isDelimiter(m_bytes[m_pos]))
+        ++m_pos;
+    if (m_pos >= m_bytes.size())
+        return;
+    const char delimiter = m_bytes[m_pos++];
+    if (delimiter == '\r' && m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+        ++m_pos;
+}
