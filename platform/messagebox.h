@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Tells the user about a failure without stopping the program: the box is
+// modal to its window but does not block, so timers and music go on.
+void showFailureMessage(QWidget *parent, const QString &text);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// A one-pixel rectangle outline in the window-text colour with a see-through
+// inside; clicks pass through it.
+class Outline : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Outline(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

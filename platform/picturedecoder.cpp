@@ -1,0 +1,21 @@
+#include "platform/picturedecoder.h"
+
+#include <QImageReader>
+
+PictureError::PictureError(const QString &fileName, const QString &reason)
+    : std::runtime_error((fileName + QStringLiteral(": ") + reason).toStdString())
+    , m_fileName(fileName)
+{
+}
+
+QImage decodePicture(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw PictureError(fileName, reader.errorString());
+    return picture;
+}

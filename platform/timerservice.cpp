@@ -1,0 +1,27 @@
+#include "platform/timerservice.h"
+
+#include <QTimer>
+
+namespace {
+
+class QtPeriodicTimer : public TimerService::Timer
+{
+public:
+    QtPeriodicTimer(std::chrono::milliseconds period, TimerService::Tick tick)
+    {
+        if (tick)
+            QObject::connect(&m_timer, &QTimer::timeout, std::move(tick));
+        m_timer.start(period);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+std::unique_ptr<TimerService::Timer> RealTimerService::startPeriodic(std::chrono::milliseconds period,
+                                                                     Tick tick)
+{
+    return std::make_unique<QtPeriodicTimer>(period, std::move(tick));
+}
