@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/gamestate.h"
+
+#include <chrono>
+
+// How often the main window's timers tick.
+constexpr std::chrono::milliseconds reelPeriod(Reel reel)
+{
+    using namespace std::chrono_literals;
+    return reel == Reel::Middle ? 500ms : 250ms;
+}
+
+constexpr std::chrono::milliseconds averageRefreshPeriod{250};
+// The main window has always run one more timer, with nothing to do.
+constexpr std::chrono::milliseconds idleTimerPeriod{250};
