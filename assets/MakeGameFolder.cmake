@@ -1,0 +1,12 @@
+cmake_minimum_required(VERSION 3.25)
+# Copies the shipped game files into DESTINATION. The stored choices
+# (Obr.ini, sound.ini) are copied only where the folder has none yet.
+set(choiceFiles Obr.ini sound.ini)
+file(MAKE_DIRECTORY ${DESTINATION})
+file(GLOB shipped RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(name IN LISTS shipped)
+  if(name IN_LIST choiceFiles AND EXISTS ${DESTINATION}/${name})
+    continue()
+  endif()
+  file(COPY_FILE ${SOURCE}/${name} ${DESTINATION}/${name} ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,92 @@
+#include "icons.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QImage transparentImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QPolygonF star(QPointF centre, double outer, double inner)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        // Starting straight up keeps one tip on top.
+        const double angle = -std::numbers::pi / 2.0 + i * std::numbers::pi / 5.0;
+        const double r = i % 2 == 0 ? outer : inner;
+        points << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    return points;
+}
+
+} // namespace
+
+QImage drawCloud()
+{
+    QImage image = transparentImage(32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath puffs;
+    puffs.addEllipse(QPointF(15.5, 13.5), 7.5, 7.5);
+    puffs.addEllipse(QPointF(9.0, 17.5), 5.5, 5.5);
+    puffs.addEllipse(QPointF(22.5, 16.5), 6.0, 6.0);
+    puffs.addRoundedRect(QRectF(4.0, 16.0, 24.5, 8.5), 4.25, 4.25);
+    // Winding fill merges the overlaps into one outline instead of cutting holes.
+    puffs.setFillRule(Qt::WindingFill);
+    const QPainterPath cloud = puffs.simplified();
+
+    QLinearGradient fill(0.0, 6.0, 0.0, 25.0);
+    fill.setColorAt(0.0, QColor(255, 255, 255));
+    fill.setColorAt(0.6, QColor(235, 245, 255));
+    fill.setColorAt(1.0, QColor(170, 205, 245));
+    painter.setBrush(fill);
+    // A mid-blue outline keeps the cloud visible on the yellow parts of the window.
+    painter.setPen(QPen(QColor(70, 110, 180), 1.2));
+    painter.drawPath(cloud);
+    return image;
+}
+
+QImage drawProgramIcon(int size)
+{
+    QImage image = transparentImage(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 48-unit grid so every size keeps the same proportions.
+    painter.scale(size / 48.0, size / 48.0);
+
+    painter.save();
+    painter.translate(21.0, 27.0);
+    painter.rotate(-14.0);
+    const QRectF body(-16.0, -16.0, 32.0, 32.0);
+    QLinearGradient green(body.topLeft(), body.bottomRight());
+    green.setColorAt(0.0, QColor(100, 235, 90));
+    green.setColorAt(1.0, QColor(20, 160, 30));
+    painter.setBrush(green);
+    painter.setPen(QPen(QColor(0, 80, 10), 2.0));
+    painter.drawRoundedRect(body, 6.0, 6.0);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPointF &pip : {QPointF(8.0, -8.0), QPointF(0.0, 0.0), QPointF(-8.0, 8.0)})
+        painter.drawEllipse(pip, 3.6, 3.6);
+    painter.restore();
+
+    QLinearGradient gold(0.0, 2.0, 0.0, 22.0);
+    gold.setColorAt(0.0, QColor(255, 245, 120));
+    gold.setColorAt(1.0, QColor(255, 200, 0));
+    painter.setBrush(gold);
+    painter.setPen(QPen(QColor(190, 110, 0), 1.6));
+    painter.drawPolygon(star(QPointF(37.0, 12.0), 11.0, 4.6));
+    return image;
+}

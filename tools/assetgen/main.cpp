@@ -1,0 +1,63 @@
+// Draws the game's pictures into the folder given on the command line.
+
+#include "background.h"
+#include "dieface.h"
+#include "icons.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Asset
+{
+    const char *path; // relative to the output folder; the suffix picks the format
+    int quality;      // -1 leaves the writer's default
+    std::function<QImage()> draw;
+};
+
+const std::vector<Asset> &assets()
+{
+    static const std::vector<Asset> table = {
+        {"background.jpg", 90, drawBackground},
+        {"game/kostka1.jpg", 92, [] { return drawDieFace(1); }},
+        {"game/kostka2.jpg", 92, [] { return drawDieFace(2); }},
+        {"game/kostka3.jpg", 92, [] { return drawDieFace(3); }},
+        {"game/kostka4.jpg", 92, [] { return drawDieFace(4); }},
+        {"game/kostka5.jpg", 92, [] { return drawDieFace(5); }},
+        {"game/kostka6.jpg", 92, [] { return drawDieFace(6); }},
+        {"cloud.png", -1, drawCloud},
+        {"pikol-32.png", -1, [] { return drawProgramIcon(32); }},
+        {"pikol-48.png", -1, [] { return drawProgramIcon(48); }},
+    };
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    for (const Asset &asset : assets()) {
+        const QString path = out.filePath(QString::fromUtf8(asset.path));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())
+            || !asset.draw().save(path, nullptr, asset.quality)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
