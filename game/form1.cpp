@@ -1,0 +1,344 @@
+#include "game/form1.h"
+
+#include "game/periods.h"
+#include "itemfile/itemfileerror.h"
+#include "platform/clicklabel.h"
+#include "platform/messagebox.h"
+#include "platform/outline.h"
+#include "platform/picturedecoder.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+
+QFont makeFont(const QString &family, qreal points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont smallArial(bool bold = false)
+{
+    return makeFont(QStringLiteral("Arial"), 6.75, bold);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label under the button row that is never seen; its caption holds state.
+QLabel *makeHiddenLabel(QWidget *parent, const char *name, QRect rect, const QString &text = {})
+{
+    QLabel *label = makeLabel(parent, name, rect, text);
+    label->hide();
+    return label;
+}
+
+// A caption of the statistics: yellow small bold Arial with no background.
+QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
+{
+    QLabel *label = makeLabel(parent, name, rect, text);
+    label->setFont(smallArial(true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, yellow);
+    label->setPalette(palette);
+    return label;
+}
+
+PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
+                           const QString &picture)
+{
+    auto *box = new PictureBox(sizing, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rect);
+    box->setPicture(QImage(picture));
+    return box;
+}
+
+void makeOutline(QWidget *parent, const char *name, QRect rect)
+{
+    auto *outline = new Outline(parent);
+    outline->setObjectName(QLatin1String(name));
+    outline->setGeometry(rect);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    return button;
+}
+
+// A reel shows nothing for a picture it cannot load; the drawn digit stands.
+QImage pictureOrEmpty(const QString &fileName)
+{
+    try {
+        return decodePicture(fileName);
+    } catch (const PictureError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+Form1::Form1(TimerService &timers, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pikol-32.png"));
+    icon.addFile(QStringLiteral(":/pikol-48.png"));
+    setWindowIcon(icon);
+    setFixedSize(twipsSize(5490, 3000));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, yellow);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    buildControls();
+    connectState();
+    startTimers(timers);
+}
+
+Form1::~Form1() = default;
+
+// Controls are made from the bottom of the stacking order up, so each one
+// covers those made before it; the buttons come last and cover everything.
+void Form1::buildControls()
+{
+    using Sizing = PictureBox::Sizing;
+    Image4 = makePictureBox(this, "Image4", twipsRect(0, 0, 9600, 6750), Sizing::Natural,
+                            QStringLiteral(":/background.jpg"));
+    Image1 = makePictureBox(this, "Image1", twipsRect(360, 120, 1575, 1635), Sizing::Stretch,
+                            QStringLiteral(":/game/kostka1.jpg"));
+    Image3 = makePictureBox(this, "Image3", twipsRect(3720, 120, 1575, 1635), Sizing::Stretch,
+                            QStringLiteral(":/game/kostka5.jpg"));
+    Label1 = makeHiddenLabel(this, "Label1", twipsRect(2400, 1920, 375, 255), QStringLiteral("0"));
+    makeOutline(this, "Shape1", twipsRect(360, 120, 1575, 1650));
+    makeOutline(this, "Shape3", twipsRect(3720, 120, 1575, 1650));
+    schemeLabels = {
+        makeHiddenLabel(this, "Label2", twipsRect(1200, 1920, 1575, 255)),
+        makeHiddenLabel(this, "Label3", twipsRect(2040, 2040, 1335, 15)),
+        makeHiddenLabel(this, "Label4", twipsRect(2400, 1920, 1575, 255)),
+        makeHiddenLabel(this, "Label5", twipsRect(720, 1920, 1095, 255)),
+        makeHiddenLabel(this, "Label6", twipsRect(720, 1920, 1215, 255)),
+        makeHiddenLabel(this, "Label7", twipsRect(1320, 1920, 1215, 255)),
+    };
+    makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), QStringLiteral("Počet her:"));
+    Label9 = makeStatisticLabel(this, "Label9", twipsRect(1200, 2520, 615, 135), QStringLiteral("0"));
+    Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
+                            QStringLiteral(":/game/kostka2.jpg"));
+    makeOutline(this, "Shape2", twipsRect(2040, 120, 1575, 1650));
+    Label10 = makeStatisticLabel(this, "Label10", twipsRect(2640, 2520, 615, 375), QStringLiteral("0"));
+    makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), QStringLiteral("Počet bodů:"));
+
+    const QFont totalFont = makeFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    Label12 = makeHiddenLabel(this, "Label12", twipsRect(2280, 1920, 1695, 375), QStringLiteral("0"));
+    Label12->setFont(totalFont);
+    makeHiddenLabel(this, "Label13", twipsRect(1560, 1920, 2175, 375),
+                    QStringLiteral("Celkový počet bodů:"))
+        ->setFont(totalFont);
+    digitLabels[2] = makeHiddenLabel(this, "Label16", twipsRect(1320, 1920, 975, 255), QStringLiteral("0"));
+    digitLabels[1] = makeHiddenLabel(this, "Label15", twipsRect(1080, 1920, 975, 375), QStringLiteral("0"));
+    digitLabels[0] = makeHiddenLabel(this, "Label14", twipsRect(600, 1920, 975, 375), QStringLiteral("0"));
+
+    makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
+                       QStringLiteral("Průměrný počet bodů:"));
+    Label18 = makeStatisticLabel(this, "Label18", twipsRect(2040, 2760, 3495, 135), QStringLiteral("0"));
+    makePictureBox(this, "Image5", twipsRect(4680, 2280, 480, 480), Sizing::Natural,
+                   QStringLiteral(":/cloud.png"));
+
+    // The two hot-spots reach past the right edge of the window; Label20 lies above Label19.
+    Label19 = new ClickLabel(this);
+    Label19->setObjectName(QStringLiteral("Label19"));
+    Label19->setGeometry(twipsRect(5040, 0, 495, 135));
+    Label20 = new ClickLabel(this);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    Label20->setGeometry(twipsRect(5400, 0, 135, 135));
+
+    Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), QStringLiteral("Start"));
+    // "Stop" lies exactly over "Start" while a game runs.
+    Command2 = makeButton(this, "Command2", twipsRect(360, 1920, 855, 375), QStringLiteral("Stop"));
+    Command2->hide();
+    QPushButton *Command3 =
+        makeButton(this, "Command3", twipsRect(1200, 1920, 855, 375), QStringLiteral("Nastavení"));
+    QPushButton *Command5 =
+        makeButton(this, "Command5", twipsRect(2040, 1920, 855, 375), QStringLiteral("Informace"));
+    QPushButton *Command6 = makeButton(this, "Command6", twipsRect(2880, 1920, 855, 375),
+                                       QStringLiteral(" Historie programu"));
+    for (QPushButton *button : {Command3, Command5, Command6})
+        button->setFont(smallArial());
+    QPushButton *Command4 = makeButton(this, "Command4", twipsRect(4680, 1920, 615, 375), QStringLiteral("Exit"));
+    QPushButton *Command7 = makeButton(this, "Command7", twipsRect(3720, 1920, 735, 375), QStringLiteral("Hudba"));
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command5);
+    setTabOrder(Command5, Command6);
+    setTabOrder(Command6, Command7);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Label19, &ClickLabel::clicked, this, &Form1::Label19_Click);
+    connect(Label20, &ClickLabel::clicked, this, &Form1::Label20_Click);
+}
+
+// The labels show the game state and the active scheme exactly as text.
+void Form1::connectState()
+{
+    connect(&m_game, &GameState::runningFlagChanged, Label1, &QLabel::setText);
+    connect(&m_game, &GameState::runningFlagChanged, this,
+            [this] { Command2->setVisible(m_game.isRunning()); });
+    connect(&m_game, &GameState::gamesChanged, Label9, &QLabel::setText);
+    connect(&m_game, &GameState::lastScoreChanged, Label10, &QLabel::setText);
+    connect(&m_game, &GameState::totalChanged, Label12, &QLabel::setText);
+    connect(&m_game, &GameState::averageChanged, Label18, &QLabel::setText);
+    connect(&m_game, &GameState::digitChanged, this, [this](Reel reel, const QString &digit) {
+        digitLabels[static_cast<std::size_t>(reel)]->setText(digit);
+    });
+    connect(&m_scheme, &ActiveScheme::faceChanged, this, [this](int faceNumber, const QString &name) {
+        schemeLabels[static_cast<std::size_t>(faceNumber - 1)]->setText(name);
+    });
+}
+
+void Form1::startTimers(TimerService &timers)
+{
+    Timer1 = timers.startPeriodic(reelPeriod(Reel::Left), [this] { Timer1_Timer(); });
+    Timer2 = timers.startPeriodic(reelPeriod(Reel::Middle), [this] { Timer2_Timer(); });
+    Timer3 = timers.startPeriodic(reelPeriod(Reel::Right), [this] { Timer3_Timer(); });
+    Timer4 = timers.startPeriodic(idleTimerPeriod, {});
+    Timer5 = timers.startPeriodic(averageRefreshPeriod, [this] { Timer5_Timer(); });
+}
+
+const QImage &Form1::backgroundPicture() const
+{
+    return Image4->picture();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Command1->setFocus();
+    Form_Load();
+}
+
+// The main window has no close box; a close from the window manager ends the
+// program just as "Exit" does.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Command4_Click();
+}
+
+void Form1::Form_Load()
+{
+    m_scheme.restore();
+    // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
+    const auto showFirst = [this](PictureBox *box, int faceNumber) {
+        try {
+            box->setPicture(decodePicture(m_scheme.face(faceNumber)));
+        } catch (const PictureError &) {
+        }
+    };
+    showFirst(Image1, 5);
+    showFirst(Image2, 3);
+    showFirst(Image3, 6);
+}
+
+void Form1::Command1_Click()
+{
+    m_game.start();
+}
+
+void Form1::Command2_Click()
+{
+    try {
+        m_game.stop();
+    } catch (const ItemFileError &error) {
+        showFailureMessage(this, error.userMessage()
+                                     + QStringLiteral("\nSkóre hry se nepodařilo započítat, "
+                                                      "celkový počet bodů zůstává beze změny."));
+    }
+}
+
+void Form1::Command4_Click()
+{
+    QCoreApplication::quit();
+}
+
+void Form1::Timer1_Timer()
+{
+    tickReel(Reel::Left);
+}
+
+void Form1::Timer2_Timer()
+{
+    tickReel(Reel::Middle);
+}
+
+void Form1::Timer3_Timer()
+{
+    tickReel(Reel::Right);
+}
+
+void Form1::Timer5_Timer()
+{
+    m_game.refreshAverage();
+}
+
+void Form1::Label19_Click()
+{
+    setReelSizing(PictureBox::Sizing::Natural);
+}
+
+void Form1::Label20_Click()
+{
+    setReelSizing(PictureBox::Sizing::Stretch);
+}
+
+void Form1::tickReel(Reel reel)
+{
+    if (const auto face = m_game.drawFace(reel))
+        reelBox(reel)->setPicture(pictureOrEmpty(m_scheme.face(*face)));
+}
+
+PictureBox *Form1::reelBox(Reel reel) const
+{
+    switch (reel) {
+    case Reel::Left:
+        return Image1;
+    case Reel::Middle:
+        return Image2;
+    case Reel::Right:
+        return Image3;
+    }
+    return nullptr;
+}
+
+void Form1::setReelSizing(PictureBox::Sizing sizing)
+{
+    for (PictureBox *box : {Image1, Image2, Image3})
+        box->setSizing(sizing);
+}
