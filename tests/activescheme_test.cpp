@@ -1,0 +1,115 @@
+#include "itemfile/itemfileerror.h"
+#include "schemes/activescheme.h"
+#include "schemes/schemefile.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+using Schemes = InTempFolder;
+
+SchemeNames names(std::initializer_list<const char *> list)
+{
+    SchemeNames result;
+    std::size_t i = 0;
+    for (const char *name : list)
+        result.at(i++) = QString::fromUtf8(name);
+    return result;
+}
+
+struct RestoreCase
+{
+    const char *what;
+    std::optional<QByteArray> obrIni;
+    SchemeNames faces;
+};
+
+class Restoring : public InTempFolder, public ::testing::WithParamInterface<RestoreCase>
+{
+};
+
+TEST_P(Restoring, FillsAllSixFaces)
+{
+    if (GetParam().obrIni)
+        writeBytes(ActiveScheme::storeFileName, *GetParam().obrIni);
+    ActiveScheme scheme;
+    QSignalSpy faceChanges(&scheme, &ActiveScheme::faceChanged);
+    scheme.restore();
+    EXPECT_EQ(scheme.names(), GetParam().faces) << GetParam().what;
+    EXPECT_EQ(faceChanges.count(), schemeFaceCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Restoring,
+    ::testing::Values(
+        RestoreCase{"six lines", "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\nPunt\xedky.jpg\r\n",
+                    names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "Puntíky.jpg"})},
+        RestoreCase{"four lines: the last one repeats", "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n",
+                    names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "4.jpg", "4.jpg"})},
+        RestoreCase{"no file: all empty", std::nullopt, names({"", "", "", "", "", ""})},
+        RestoreCase{"a comma shifts the later faces", "a,b.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n",
+                    names({"a", "b.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})}));
+
+TEST_F(Schemes, MakingASchemeActiveRewritesObrIni)
+{
+    ActiveScheme scheme;
+    const SchemeNames chosen = names({"k1.jpg", "k2.jpg", "k3.jpg", "k4.jpg", "k5.jpg", "Puntíky.jpg"});
+    scheme.makeActive(chosen);
+    EXPECT_EQ(scheme.names(), chosen);
+    EXPECT_EQ(readBytes(ActiveScheme::storeFileName),
+              QByteArray("k1.jpg\r\nk2.jpg\r\nk3.jpg\r\nk4.jpg\r\nk5.jpg\r\nPunt\xedky.jpg\r\n"));
+
+    ActiveScheme restored;
+    restored.restore();
+    EXPECT_EQ(restored.names(), chosen);
+}
+
+TEST_F(Schemes, NamesThatWouldNotReadBackAreQuoted)
+{
+    ActiveScheme scheme;
+    const SchemeNames chosen = names({"C:\\obr\\1,5.jpg", "  2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"});
+    scheme.makeActive(chosen);
+    EXPECT_TRUE(readBytes(ActiveScheme::storeFileName)
+                    .startsWith("\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n"));
+    ActiveScheme restored;
+    restored.restore();
+    EXPECT_EQ(restored.names(), chosen);
+}
+
+TEST_F(Schemes, AFailedRewriteChangesNothing)
+{
+    ActiveScheme scheme;
+    const SchemeNames before = names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"});
+    scheme.makeActive(before);
+    const QByteArray stored = readBytes(ActiveScheme::storeFileName);
+    QFile::remove(ActiveScheme::storeFileName);
+    QDir().mkpath(ActiveScheme::storeFileName + QStringLiteral("/blocked"));
+
+    QSignalSpy faceChanges(&scheme, &ActiveScheme::faceChanged);
+    EXPECT_THROW(scheme.makeActive(names({"a", "b", "c", "d", "e", "f"})), ItemFileError);
+    EXPECT_EQ(scheme.names(), before);
+    EXPECT_EQ(faceChanges.count(), 0);
+    EXPECT_TRUE(QDir(ActiveScheme::storeFileName + QStringLiteral("/blocked")).exists());
+}
+
+TEST_F(Schemes, ASchemeFileGivesItsFirstSixNames)
+{
+    writeBytes(QStringLiteral("sedm.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n7.jpg\r\n");
+    EXPECT_EQ(readSchemeFile(QStringLiteral("sedm.schm")),
+              names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}));
+
+    writeBytes(QStringLiteral("pet.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n");
+    for (const auto &[file, kind] : {std::pair{"pet.schm", ItemFileError::Kind::PastEnd},
+                                     std::pair{"chybi.schm", ItemFileError::Kind::NotFound}}) {
+        try {
+            readSchemeFile(QLatin1String(file));
+            ADD_FAILURE() << file << " was read";
+        } catch (const ItemFileError &error) {
+            EXPECT_EQ(error.kind(), kind) << file;
+        }
+    }
+}
+
+} // namespace

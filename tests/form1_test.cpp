@@ -1,0 +1,268 @@
+#include "game/form1.h"
+#include "platform/picturebox.h"
+#include "platform/virtualclock.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Six one-colour pictures, so a reel's picture tells which face it shows.
+const std::array<QColor, 6> faceColours = {QColor(0xE0, 0x20, 0x20), QColor(0x20, 0xE0, 0x20),
+                                           QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
+                                           QColor(0xE0, 0x20, 0xE0), QColor(0x20, 0xE0, 0xE0)};
+
+class MainWindow : public InTempFolder
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Czech));
+        QByteArray obrIni;
+        for (int face = 1; face <= 6; ++face) {
+            const QString name = QStringLiteral("f%1.png").arg(face);
+            writePicture(name, faceColours[face - 1]);
+            obrIni += name.toLatin1() + "\r\n";
+        }
+        writeBytes(QStringLiteral("Obr.ini"), obrIni);
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(widget))
+                delete widget;
+        }
+        QLocale::setDefault(QLocale::c());
+        InTempFolder::TearDown();
+    }
+
+    Form1 &openWindow()
+    {
+        form = std::make_unique<Form1>(clock);
+        form->show();
+        return *form;
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = form->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString caption(const char *label) const { return control<QLabel>(label)->text(); }
+    PictureBox *reel(int index) const { return control<PictureBox>(reelNames[index]); }
+
+    // Clicks whatever the user would hit at that point of the window.
+    QWidget *clickAt(QPoint point)
+    {
+        QWidget *target = form->childAt(point);
+        if (!target)
+            target = form.get();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), point));
+        return target;
+    }
+
+    QWidget *clickButton(const char *name)
+    {
+        return clickAt(control(name)->geometry().center());
+    }
+
+    static int faceShown(const QImage &picture)
+    {
+        for (int face = 1; face <= 6; ++face) {
+            if (!picture.isNull() && QColor(picture.pixel(10, 10)) == faceColours[face - 1])
+                return face;
+        }
+        return 0;
+    }
+
+    static constexpr std::array<const char *, 3> reelNames = {"Image1", "Image2", "Image3"};
+    static constexpr std::array<const char *, 3> digitNames = {"Label14", "Label15", "Label16"};
+
+    VirtualClock clock;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(MainWindow, OpensWithItsDesignedLook)
+{
+    Form1 &window = openWindow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("PIKOL verze 1.1"));
+    EXPECT_EQ(window.size(), QSize(366, 200));
+    EXPECT_EQ(window.backgroundPicture().size(), QSize(640, 450));
+    EXPECT_EQ(control<PictureBox>("Image5")->picture().size(), QSize(32, 32));
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("Command1"));
+    EXPECT_EQ(caption("Label8"), QStringLiteral("Počet her:"));
+    EXPECT_EQ(caption("Label17"), QStringLiteral("Průměrný počet bodů:"));
+    EXPECT_EQ(control<QPushButton>("Command6")->text(), QStringLiteral(" Historie programu"));
+    EXPECT_FALSE(control("Command2")->isVisible());
+    // The state labels are never seen.
+    for (const char *hidden : {"Label1", "Label2", "Label7", "Label12", "Label13", "Label14", "Label16"})
+        EXPECT_FALSE(control(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(MainWindow, LoadRestoresTheSchemeAndTheFirstPictures)
+{
+    openWindow();
+    EXPECT_EQ(caption("Label2"), QStringLiteral("f1.png"));
+    EXPECT_EQ(caption("Label7"), QStringLiteral("f6.png"));
+    EXPECT_EQ(faceShown(reel(0)->picture()), 5);
+    EXPECT_EQ(faceShown(reel(1)->picture()), 3);
+    EXPECT_EQ(faceShown(reel(2)->picture()), 6);
+}
+
+TEST_F(MainWindow, FirstPicturesThatCannotLoadKeepTheDesignedOnesAndEmptyNamesBlank)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "f1.png\r\nf2.png\r\nchybi.png\r\nf4.png\r\nnic.png\r\n\r\n");
+    openWindow();
+    for (int index : {0, 1})
+        EXPECT_EQ(reel(index)->picture().size(), QSize(161, 157)) << reelNames[index];
+    EXPECT_TRUE(reel(2)->picture().isNull());
+
+    QFile::remove(QStringLiteral("Obr.ini"));
+    form.reset();
+    openWindow();
+    for (int index : {0, 1, 2})
+        EXPECT_TRUE(reel(index)->picture().isNull()) << reelNames[index];
+}
+
+TEST_F(MainWindow, ReelsShowThePictureOfTheDigitTheyDrew)
+{
+    openWindow();
+    EXPECT_EQ(clickButton("Command1")->objectName(), QStringLiteral("Command1"));
+    // "Stop" now lies exactly over "Start".
+    EXPECT_EQ(form->childAt(control("Command1")->geometry().center())->objectName(), QStringLiteral("Command2"));
+    EXPECT_EQ(caption("Label1"), QStringLiteral("1"));
+
+    // From 500 ms on, every reel has drawn at least once.
+    clock.advance(250ms);
+    for (int step = 0; step < 8; ++step) {
+        clock.advance(250ms);
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(QString::number(faceShown(reel(index)->picture())), caption(digitNames[index]))
+                << reelNames[index] << " at " << clock.now().count() << " ms";
+    }
+
+    const QString digits = caption("Label14") + caption("Label15") + caption("Label16");
+    EXPECT_EQ(clickButton("Command1")->objectName(), QStringLiteral("Command2"));
+    EXPECT_EQ(caption("Label10"), digits);
+    EXPECT_EQ(caption("Label12"), QString::number(digits.toInt()));
+    EXPECT_EQ(readBytes(QStringLiteral("pomocny.dat")), digits.toLatin1() + "\r\n");
+
+    // Stopped reels stand still.
+    const QImage standing = reel(0)->picture();
+    clock.advance(1s);
+    EXPECT_EQ(reel(0)->picture(), standing);
+    EXPECT_EQ(caption("Label14") + caption("Label15") + caption("Label16"), digits);
+}
+
+TEST_F(MainWindow, GamesScoresAndAverageOnTheClock)
+{
+    openWindow();
+    // Stopped before any tick: the first game scores 000.
+    clickButton("Command1");
+    clickButton("Command2");
+    EXPECT_EQ(caption("Label10"), QStringLiteral("000"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("1"));
+
+    // At 250 ms the outer reels have drawn 5 and 4, the middle one nothing yet.
+    clock.advance(100ms);
+    clickButton("Command1");
+    clock.advance(150ms);
+    clickButton("Command2");
+    EXPECT_EQ(caption("Label10"), QStringLiteral("504"));
+    EXPECT_EQ(caption("Label12"), QStringLiteral("504"));
+    EXPECT_EQ(caption("Label18"), QStringLiteral("0"));
+
+    clickButton("Command1");
+    EXPECT_EQ(caption("Label10"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("3"));
+    clock.advance(250ms); // at 500 ms: left 4, middle 2, right 2
+    EXPECT_EQ(caption("Label18"), QStringLiteral("168"));
+    clickButton("Command2");
+    EXPECT_EQ(caption("Label10"), QStringLiteral("422"));
+    clock.advance(250ms);
+    EXPECT_EQ(caption("Label18"), QStringLiteral("308,666666666667"));
+}
+
+TEST_F(MainWindow, HotSpotsSwitchNaturalSizeAndStretching)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "f1.png\r\nf2.png\r\nf3.png\r\nf4.png\r\nf5.png\r\nvelky.png\r\n");
+    writePicture(QStringLiteral("velky.png"), faceColours[5], {200, 120});
+    openWindow();
+
+    EXPECT_EQ(clickAt({340, 4})->objectName(), QStringLiteral("Label19"));
+    EXPECT_EQ(reel(0)->size(), QSize(161, 157));
+    EXPECT_EQ(reel(1)->size(), QSize(161, 157));
+    EXPECT_EQ(reel(2)->size(), QSize(200, 120));
+    // The middle reel lies above both neighbours where they overlap.
+    const QImage look = form->grab().toImage();
+    EXPECT_EQ(QColor(look.pixel(reel(1)->x() + 5, 60)), faceColours[2]);
+    EXPECT_EQ(QColor(look.pixel(reel(2)->x() + 5, 60)), faceColours[2]);
+
+    // Stretching keeps the size the boxes have now.
+    EXPECT_EQ(clickAt({363, 4})->objectName(), QStringLiteral("Label20"));
+    EXPECT_EQ(reel(2)->size(), QSize(200, 120));
+    // The right reel draws its first 3 at 1250 ms; the smaller picture is
+    // read from its file then and scaled to the box.
+    writePicture(QStringLiteral("f3.png"), faceColours[2], {20, 20});
+    clickButton("Command1");
+    clock.advance(1250ms);
+    EXPECT_EQ(caption("Label16"), QStringLiteral("3"));
+    EXPECT_EQ(reel(2)->picture().size(), QSize(20, 20));
+    EXPECT_EQ(reel(2)->size(), QSize(200, 120));
+}
+
+TEST_F(MainWindow, APictureThatCannotLoadBlanksTheReelButTheDigitCounts)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "x\r\nx\r\nx\r\nx\r\nx\r\nx\r\n");
+    writeBytes(QStringLiteral("x"), "no picture");
+    openWindow();
+    clickButton("Command1");
+    clock.advance(250ms);
+    EXPECT_TRUE(reel(0)->picture().isNull());
+    EXPECT_EQ(caption("Label14"), QStringLiteral("5"));
+    clickButton("Command2");
+    EXPECT_EQ(caption("Label10"), QStringLiteral("504"));
+}
+
+TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
+{
+    openWindow();
+    QDir().mkpath(QStringLiteral("pomocny.dat/blocked"));
+    clickButton("Command1");
+    clock.advance(500ms);
+    clickButton("Command2");
+
+    QMessageBox *box = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<QMessageBox *>(widget); candidate && candidate->isVisible())
+            box = candidate;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("pomocny.dat")));
+    EXPECT_EQ(caption("Label1"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label12"), QStringLiteral("0"));
+    EXPECT_TRUE(control("Command1")->isVisible());
+    EXPECT_FALSE(control("Command2")->isVisible());
+
+    box->close();
+    QDir(QStringLiteral("pomocny.dat")).removeRecursively();
+    clickButton("Command1");
+    clock.advance(250ms);
+    clickButton("Command2");
+    EXPECT_NE(caption("Label12"), QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "platform/picturedecoder.h"
+#include "support/tempfolder.h"
+
+#include <QColor>
+#include <QDir>
+
+namespace {
+
+using PictureDecoding = InTempFolder;
+
+// A 2×2 red GIF, a format Qt reads but does not write.
+const QByteArray redGif = QByteArray::fromHex("47494638396102000200f00000ff000000000021f9040000"
+                                              "0000002c00000000020002000002028451003b");
+
+TEST_F(PictureDecoding, ReadsPicturesByContentWhateverTheirName)
+{
+    for (const char *format : {"jpg", "bmp", "png", "ico", "gif"}) {
+        const QString written = QStringLiteral("picture.") + QLatin1String(format);
+        if (written.endsWith(QLatin1String("gif")))
+            writeBytes(written, redGif);
+        else
+            writePicture(written, Qt::red, {2, 2});
+        // A scheme may name a picture with any extension.
+        ASSERT_TRUE(QFile::rename(written, QStringLiteral("obrazek.dat"))) << format;
+        const QImage picture = decodePicture(QStringLiteral("obrazek.dat"));
+        EXPECT_EQ(picture.size(), QSize(2, 2)) << format;
+        EXPECT_GT(qRed(picture.pixel(1, 1)), 200) << format;
+        EXPECT_LT(qGreen(picture.pixel(1, 1)), 50) << format;
+        QFile::remove(QStringLiteral("obrazek.dat"));
+    }
+}
+
+TEST_F(PictureDecoding, AnEmptyNameIsAnEmptyPicture)
+{
+    EXPECT_TRUE(decodePicture(QString()).isNull());
+}
+
+TEST_F(PictureDecoding, WhatIsNoPictureIsAnError)
+{
+    writeBytes(QStringLiteral("text.jpg"), "not a picture\r\n");
+    writeBytes(QStringLiteral("empty.jpg"), {});
+    QDir().mkdir(QStringLiteral("folder.jpg"));
+    for (const char *name : {"missing.jpg", "text.jpg", "empty.jpg", "folder.jpg"})
+        EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
+}
+
+TEST_F(PictureDecoding, DecodesAfreshEveryTime)
+{
+    writePicture(QStringLiteral("face.png"), Qt::red);
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::red));
+    writePicture(QStringLiteral("face.png"), Qt::blue);
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+}
+
+} // namespace

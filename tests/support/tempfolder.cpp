@@ -1,0 +1,40 @@
+#include "support/tempfolder.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+void InTempFolder::SetUp()
+{
+    ASSERT_TRUE(m_folder.isValid());
+    m_previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+}
+
+void InTempFolder::TearDown()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void InTempFolder::writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray InTempFolder::readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void InTempFolder::writePicture(const QString &fileName, QColor colour, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(fileName));
+}
