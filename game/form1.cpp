@@ -3,6 +3,7 @@
 #include "game/periods.h"
 #include "itemfile/itemfileerror.h"
 #include "platform/clicklabel.h"
+#include "platform/commandbutton.h"
 #include "platform/messagebox.h"
 #include "platform/outline.h"
 #include "platform/picturedecoder.h"
@@ -78,7 +79,7 @@ void makeOutline(QWidget *parent, const char *name, QRect rect)
 
 QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new CommandButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(rect);
     return button;

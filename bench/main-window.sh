@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Measures the program as a user runs it, under a virtual X server:
+#  - time from exec to the main window being shown (median of several starts),
+#  - peak resident memory,
+#  - CPU used over 10 s of idling with the main window's timers running.
+# Targets: shown within 300 ms, peak RSS under 60 MB, idle CPU under 0.5 %.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+starts=${STARTS:-5}
+idle_seconds=${IDLE_SECONDS:-10}
+
+if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
+    "$repo/scripts/install-deps.sh" xvfb xauth libxcb1-dev
+    "$repo/scripts/build.sh" >/dev/null
+    cmake --build "$repo/build" --target pikol_startup_timer >/dev/null
+    PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR="$(mktemp -d)"
+game_folder="$(mktemp -d)"
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$game_folder"' EXIT
+cp -r "$repo/assets/game/." "$game_folder"
+cd "$game_folder"
+
+startup_ms=()
+for ((run = 0; run < starts; ++run)); do
+    read -r shown pid < <("$repo/build/bench/pikol_startup_timer" 'PIKOL verze 1.1' "$repo/build/pikol")
+    startup_ms+=("$shown")
+    if ((run < starts - 1)); then
+        kill "$pid"
+        # Let the last run end before the next starts.
+        sleep 0.2
+    fi
+done
+sorted=($(printf '%s\n' "${startup_ms[@]}" | sort -n))
+echo "exec to main window shown: median ${sorted[$((starts / 2))]} ms (runs: ${startup_ms[*]} ms; target 300 ms)"
+
+# Nanoseconds on the CPU, summed over the process's threads.
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+sleep 1
+before=$(cpu_ns)
+sleep "$idle_seconds"
+after=$(cpu_ns)
+awk -v used="$((after - before))" -v span="$idle_seconds" \
+    'BEGIN { printf "CPU while idle: %.3f %% of one core over %d s (target 0.5 %%)\n", 100 * used / 1e9 / span, span }'
+awk '/^VmHWM/ { printf "peak RSS: %.1f MB (target 60 MB)\n", $2 / 1024 }' "/proc/$pid/status"
+
+kill "$pid"

@@ -1,0 +1,24 @@
+#include "platform/commandbutton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+CommandButton::CommandButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    // The style draws the bevel and the focus frame; the caption is drawn here.
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const int shift = isDown() ? 1 : 0;
+    painter.drawText(rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift),
+                     Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
