@@ -25,8 +25,6 @@ public:
     explicit Form1(TimerService &timers, QWidget *parent = nullptr);
     ~Form1() override;
 
-    GameState &gameState() { return m_game; }
-    ActiveScheme &activeScheme() { return m_scheme; }
     // Other windows copy this picture as their background.
     const QImage &backgroundPicture() const;
 

@@ -107,6 +107,8 @@ TEST_F(ItemFiles, ReadableWritingQuotesOnlyWhatWouldNotReadBack)
     EXPECT_EQ(readBytes(QStringLiteral("out.txt")),
               QByteArray("kostka1.jpg\r\n\"C:\\obr\\1,5.jpg\"\r\n\"  mezery.jpg\"\r\n"
                          "\"\"uvozovka.jpg\"\r\nPunt\xedky 2.jpg\r\n\r\n"));
+    // A name that starts with a quote cannot read back at all, but quoted it
+    // ends at its line and the names after it stay whole.
     EXPECT_EQ(readAll(QStringLiteral("out.txt")).mid(0, 3), names.mid(0, 3));
     EXPECT_EQ(readAll(QStringLiteral("out.txt")).mid(4), names.mid(4));
 }
