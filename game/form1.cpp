@@ -3,9 +3,8 @@
 #include "game/periods.h"
 #include "itemfile/itemfileerror.h"
 #include "platform/clicklabel.h"
-#include "platform/commandbutton.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
-#include "platform/outline.h"
 #include "platform/picturedecoder.h"
 #include "platform/twips.h"
 
@@ -19,26 +18,9 @@ namespace {
 
 const QColor yellow(0xFF, 0xFF, 0x00);
 
-QFont makeFont(const QString &family, qreal points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QFont smallArial(bool bold = false)
 {
     return makeFont(QStringLiteral("Arial"), 6.75, bold);
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 // A label under the button row that is never seen; its caption holds state.
@@ -58,31 +40,6 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
     palette.setColor(QPalette::WindowText, yellow);
     label->setPalette(palette);
     return label;
-}
-
-PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
-                           const QString &picture)
-{
-    auto *box = new PictureBox(sizing, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(rect);
-    box->setPicture(QImage(picture));
-    return box;
-}
-
-void makeOutline(QWidget *parent, const char *name, QRect rect)
-{
-    auto *outline = new Outline(parent);
-    outline->setObjectName(QLatin1String(name));
-    outline->setGeometry(rect);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption)
-{
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    return button;
 }
 
 // A reel shows nothing for a picture it cannot load; the drawn digit stands.

@@ -1,0 +1,48 @@
+#include "platform/controls.h"
+
+#include "platform/commandbutton.h"
+#include "platform/outline.h"
+
+#include <QLabel>
+
+QFont makeFont(const QString &family, qreal points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
+                           const QString &picture)
+{
+    auto *box = new PictureBox(sizing, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rect);
+    box->setPicture(QImage(picture));
+    return box;
+}
+
+void makeOutline(QWidget *parent, const char *name, QRect rect)
+{
+    auto *outline = new Outline(parent);
+    outline->setObjectName(QLatin1String(name));
+    outline->setGeometry(rect);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption)
+{
+    auto *button = new CommandButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    return button;
+}

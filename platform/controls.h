@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/picturebox.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Makers of the controls the windows are built from, each named as the window
+// names it and placed in device-independent pixels (see twips.h). A control
+// made later covers those made before it.
+QFont makeFont(const QString &family, qreal points, bool bold = false);
+
+// A label with no background, its text at the top left.
+QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text);
+PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
+                           const QString &picture);
+void makeOutline(QWidget *parent, const char *name, QRect rect);
+QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption);
