@@ -52,38 +52,44 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"a comma shifts the later faces", "a,b.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n",
                     names({"a", "b.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})}));
 
-TEST_F(Schemes, MakingASchemeActiveRewritesObrIni)
+struct StoreCase
+{
+    const char *what;
+    SchemeNames names;
+    QByteArray obrIni;
+};
+
+class MakingActive : public InTempFolder, public ::testing::WithParamInterface<StoreCase>
+{
+};
+
+TEST_P(MakingActive, RewritesObrIniSoThatItReadsBack)
 {
     ActiveScheme scheme;
-    const SchemeNames chosen = names({"k1.jpg", "k2.jpg", "k3.jpg", "k4.jpg", "k5.jpg", "Puntíky.jpg"});
-    scheme.makeActive(chosen);
-    EXPECT_EQ(scheme.names(), chosen);
-    EXPECT_EQ(readBytes(ActiveScheme::storeFileName),
-              QByteArray("k1.jpg\r\nk2.jpg\r\nk3.jpg\r\nk4.jpg\r\nk5.jpg\r\nPunt\xedky.jpg\r\n"));
+    scheme.makeActive(GetParam().names);
+    EXPECT_EQ(scheme.names(), GetParam().names);
+    EXPECT_EQ(readBytes(ActiveScheme::storeFileName), GetParam().obrIni) << GetParam().what;
 
     ActiveScheme restored;
     restored.restore();
-    EXPECT_EQ(restored.names(), chosen);
+    EXPECT_EQ(restored.names(), GetParam().names) << GetParam().what;
 }
 
-TEST_F(Schemes, NamesThatWouldNotReadBackAreQuoted)
-{
-    ActiveScheme scheme;
-    const SchemeNames chosen = names({"C:\\obr\\1,5.jpg", "  2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"});
-    scheme.makeActive(chosen);
-    EXPECT_TRUE(readBytes(ActiveScheme::storeFileName)
-                    .startsWith("\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n"));
-    ActiveScheme restored;
-    restored.restore();
-    EXPECT_EQ(restored.names(), chosen);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MakingActive,
+    ::testing::Values(
+        StoreCase{"plain names stay unquoted",
+                  names({"k1.jpg", "k2.jpg", "k3.jpg", "k4.jpg", "k5.jpg", "Puntíky.jpg"}),
+                  "k1.jpg\r\nk2.jpg\r\nk3.jpg\r\nk4.jpg\r\nk5.jpg\r\nPunt\xedky.jpg\r\n"},
+        StoreCase{"a comma or leading spaces are quoted",
+                  names({"C:\\obr\\1,5.jpg", "  2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}),
+                  "\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n"}));
 
 TEST_F(Schemes, AFailedRewriteChangesNothing)
 {
     ActiveScheme scheme;
     const SchemeNames before = names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"});
     scheme.makeActive(before);
-    const QByteArray stored = readBytes(ActiveScheme::storeFileName);
     QFile::remove(ActiveScheme::storeFileName);
     QDir().mkpath(ActiveScheme::storeFileName + QStringLiteral("/blocked"));
 
