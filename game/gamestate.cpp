@@ -45,8 +45,12 @@ double GameState::scoreReadBack() const
 void GameState::refreshAverage()
 {
     const double games = number(m_games);
-    if (games > 1) {
-        m_average = text(number(m_total) / games);
+    if (games <= 1)
+        return;
+    // Runs four times a second; tell the window only when the text changes.
+    const QString average = text(number(m_total) / games);
+    if (average != m_average) {
+        m_average = average;
         emit averageChanged(m_average);
     }
 }
