@@ -1,4 +1,6 @@
 #include "game/form1.h"
+#include "platform/desktop.h"
+#include "platform/launcher.h"
 #include "platform/timerservice.h"
 
 #include <QApplication>
@@ -7,7 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     RealTimerService timers;
-    Form1 mainWindow(timers);
+    DesktopLauncher launcher;
+    Desktop desktop{timers, launcher};
+    Form1 mainWindow(desktop);
     mainWindow.show();
     return app.exec();
 }

@@ -7,12 +7,12 @@
 #include "platform/messagebox.h"
 #include "platform/picturedecoder.h"
 #include "platform/twips.h"
+#include "platform/windowkeeping.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -54,8 +54,9 @@ QImage pictureOrEmpty(const QString &fileName)
 
 } // namespace
 
-Form1::Form1(TimerService &timers, QWidget *parent)
+Form1::Form1(Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_desktop(desktop)
 {
     setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
     QIcon icon;
@@ -70,7 +71,7 @@ Form1::Form1(TimerService &timers, QWidget *parent)
 
     buildControls();
     connectState();
-    startTimers(timers);
+    startTimers(desktop.timers);
 }
 
 Form1::~Form1() = default;
@@ -133,16 +134,14 @@ void Form1::buildControls()
     // "Stop" lies exactly over "Start" while a game runs.
     Command2 = makeButton(this, "Command2", twipsRect(360, 1920, 855, 375), QStringLiteral("Stop"));
     Command2->hide();
-    QPushButton *Command3 =
-        makeButton(this, "Command3", twipsRect(1200, 1920, 855, 375), QStringLiteral("Nastavení"));
-    QPushButton *Command5 =
-        makeButton(this, "Command5", twipsRect(2040, 1920, 855, 375), QStringLiteral("Informace"));
-    QPushButton *Command6 = makeButton(this, "Command6", twipsRect(2880, 1920, 855, 375),
+    Command3 = makeButton(this, "Command3", twipsRect(1200, 1920, 855, 375), QStringLiteral("Nastavení"));
+    Command5 = makeButton(this, "Command5", twipsRect(2040, 1920, 855, 375), QStringLiteral("Informace"));
+    Command6 = makeButton(this, "Command6", twipsRect(2880, 1920, 855, 375),
                                        QStringLiteral(" Historie programu"));
     for (QPushButton *button : {Command3, Command5, Command6})
         button->setFont(smallArial());
     QPushButton *Command4 = makeButton(this, "Command4", twipsRect(4680, 1920, 615, 375), QStringLiteral("Exit"));
-    QPushButton *Command7 = makeButton(this, "Command7", twipsRect(3720, 1920, 735, 375), QStringLiteral("Hudba"));
+    Command7 = makeButton(this, "Command7", twipsRect(3720, 1920, 735, 375), QStringLiteral("Hudba"));
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
@@ -196,8 +195,7 @@ void Form1::showEvent(QShowEvent *event)
     if (m_loaded)
         return;
     m_loaded = true;
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     Command1->setFocus();
     Form_Load();
 }

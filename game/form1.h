@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamestate.h"
+#include "platform/desktop.h"
 #include "platform/picturebox.h"
 #include "platform/timerservice.h"
 #include "schemes/activescheme.h"
@@ -22,11 +23,13 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form1(TimerService &timers, QWidget *parent = nullptr);
+    explicit Form1(Desktop &desktop, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Other windows copy this picture as their background.
     const QImage &backgroundPicture() const;
+    // The settings window makes its scheme the active one.
+    ActiveScheme &activeScheme() { return m_scheme; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,6 +55,7 @@ private:
     PictureBox *reelBox(Reel reel) const;
     void setReelSizing(PictureBox::Sizing sizing);
 
+    Desktop &m_desktop;
     GameState m_game;
     ActiveScheme m_scheme;
     bool m_loaded = false;
@@ -71,6 +75,10 @@ private:
     ClickLabel *Label20 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
 
     std::unique_ptr<TimerService::Timer> Timer1;
     std::unique_ptr<TimerService::Timer> Timer2;

@@ -2,6 +2,7 @@
 
 #include "itemfile/codepage.h"
 #include "itemfile/itemfileerror.h"
+#include "platform/localpath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +28,10 @@ std::optional<double> asDecimalNumber(const QString &text)
 
 ItemReader::ItemReader(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile())
-        throw ItemFileError(QFileInfo::exists(fileName) ? ItemFileError::Kind::ReadFailed
+    const QString local = localFileName(fileName);
+    QFile file(local);
+    if (!QFileInfo(local).isFile())
+        throw ItemFileError(QFileInfo::exists(local) ? ItemFileError::Kind::ReadFailed
                                                         : ItemFileError::Kind::NotFound,
                             fileName);
     if (!file.open(QIODevice::ReadOnly))

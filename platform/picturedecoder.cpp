@@ -1,5 +1,7 @@
 #include "platform/picturedecoder.h"
 
+#include "platform/localpath.h"
+
 #include <QImageReader>
 
 PictureError::PictureError(const QString &fileName, const QString &reason)
@@ -12,7 +14,7 @@ QImage decodePicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    QImageReader reader(fileName);
+    QImageReader reader(localFileName(fileName));
     reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
     if (picture.isNull())

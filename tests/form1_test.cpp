@@ -1,7 +1,6 @@
 #include "game/form1.h"
 #include "platform/picturebox.h"
-#include "platform/virtualclock.h"
-#include "support/tempfolder.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,13 +18,12 @@ const std::array<QColor, 6> faceColours = {QColor(0xE0, 0x20, 0x20), QColor(0x20
                                            QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
                                            QColor(0xE0, 0x20, 0xE0), QColor(0x20, 0xE0, 0xE0)};
 
-class MainWindow : public InTempFolder
+class MainWindow : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        InTempFolder::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Czech));
+        WindowTest::SetUp();
         QByteArray obrIni;
         for (int face = 1; face <= 6; ++face) {
             const QString name = QStringLiteral("f%1.png").arg(face);
@@ -35,48 +33,19 @@ protected:
         writeBytes(QStringLiteral("Obr.ini"), obrIni);
     }
 
-    void TearDown() override
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox *>(widget))
-                delete widget;
-        }
-        QLocale::setDefault(QLocale::c());
-        InTempFolder::TearDown();
-    }
-
-    Form1 &openWindow()
-    {
-        form = std::make_unique<Form1>(clock);
-        form->show();
-        return *form;
-    }
+    Form1 &openWindow() { return openMainWindow(); }
 
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return WindowTest::control<T>(form.get(), name);
     }
 
     QString caption(const char *label) const { return control<QLabel>(label)->text(); }
     PictureBox *reel(int index) const { return control<PictureBox>(reelNames[index]); }
 
-    // Clicks whatever the user would hit at that point of the window.
-    QWidget *clickAt(QPoint point)
-    {
-        QWidget *target = form->childAt(point);
-        if (!target)
-            target = form.get();
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), point));
-        return target;
-    }
-
-    QWidget *clickButton(const char *name)
-    {
-        return clickAt(control(name)->geometry().center());
-    }
+    QWidget *clickAt(QPoint point) { return WindowTest::clickAt(form.get(), point); }
+    QWidget *clickButton(const char *name) { return clickControl(form.get(), name); }
 
     static int faceShown(const QImage &picture)
     {
@@ -90,8 +59,6 @@ protected:
     static constexpr std::array<const char *, 3> reelNames = {"Image1", "Image2", "Image3"};
     static constexpr std::array<const char *, 3> digitNames = {"Label14", "Label15", "Label16"};
 
-    VirtualClock clock;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(MainWindow, OpensWithItsDesignedLook)

@@ -62,6 +62,14 @@ TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
     EXPECT_EQ(reader.read(), std::nullopt);
 }
 
+TEST_F(ItemFiles, FindsNamesWrittenWithBackslashes)
+{
+    QDir().mkpath(QStringLiteral("schemata"));
+    writeBytes(QStringLiteral("schemata/rimske.schm"), "I.jpg\r\n");
+    ItemReader reader(QStringLiteral("schemata\\rimske.schm"));
+    EXPECT_EQ(reader.read(), QStringLiteral("I.jpg"));
+}
+
 TEST_F(ItemFiles, WritesEachItemAsOneLineWithCrLf)
 {
     ItemWriter writer(QStringLiteral("out.txt"));

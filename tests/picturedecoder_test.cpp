@@ -44,6 +44,13 @@ TEST_F(PictureDecoding, WhatIsNoPictureIsAnError)
         EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
 }
 
+TEST_F(PictureDecoding, FindsNamesWrittenWithBackslashes)
+{
+    QDir().mkpath(QStringLiteral("obrazky/velke"));
+    writePicture(QStringLiteral("obrazky/velke/1.png"), Qt::red, {3, 2});
+    EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\velke\\1.png")).size(), QSize(3, 2));
+}
+
 TEST_F(PictureDecoding, DecodesAfreshEveryTime)
 {
     writePicture(QStringLiteral("face.png"), Qt::red);

@@ -1,0 +1,73 @@
+#include "platform/launcher.h"
+
+#include "platform/localpath.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace {
+
+// The Windows programs the game starts and what stands for them here, the
+// first one installed winning.
+struct Substitute
+{
+    QString windowsCommand; // compared without regard to case
+    std::vector<QStringList> candidates;
+};
+
+const std::vector<Substitute> &substitutes()
+{
+    static const std::vector<Substitute> table = {
+        {QStringLiteral("sndvol32.exe"),
+         {{QStringLiteral("pavucontrol")},
+          {QStringLiteral("pavucontrol-qt")},
+          {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
+          {QStringLiteral("mate-volume-control")},
+          {QStringLiteral("kmix")}}},
+        {QStringLiteral("WINHLP32.EXE HELP\\WINDOWS.HLP"),
+         {{QStringLiteral("yelp")}, {QStringLiteral("khelpcenter")}}},
+    };
+    return table;
+}
+
+QStringList firstInstalled(const std::vector<QStringList> &candidates)
+{
+    for (QStringList command : candidates) {
+        const QString program = QStandardPaths::findExecutable(command.first());
+        if (!program.isEmpty()) {
+            command.first() = program;
+            return command;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList desktopCommand(const QString &commandLine)
+{
+    const QString trimmed = commandLine.trimmed();
+    for (const Substitute &substitute : substitutes()) {
+        if (trimmed.compare(substitute.windowsCommand, Qt::CaseInsensitive) == 0)
+            return firstInstalled(substitute.candidates);
+    }
+    // A whole line that names a file is one program, spaces and all.
+    const QString local = localFileName(trimmed);
+    if (QFileInfo(local).isFile())
+        return {local};
+    return QProcess::splitCommand(local);
+}
+
+// A started program places its own window here; the window state the caller
+// asks for has no portable meaning for a detached process.
+bool DesktopLauncher::start(const QString &commandLine, LaunchWindow)
+{
+    QStringList command = desktopCommand(commandLine);
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
+}

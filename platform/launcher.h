@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a started program shows its window: as a normal window that takes the
+// focus, or minimised.
+enum class LaunchWindow { Normal, Minimized };
+
+// Starts other programs, detached from this one.
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+
+    // Returns false when nothing could be started.
+    virtual bool start(const QString &commandLine, LaunchWindow window) = 0;
+};
+
+// Starts programs of this desktop. Windows command lines the game knows
+// (the volume control, the system help) start the desktop's own program for
+// the same job; any other command line starts as given.
+class DesktopLauncher final : public Launcher
+{
+public:
+    bool start(const QString &commandLine, LaunchWindow window) override;
+};
+
+// The program and its arguments that a command line starts here; empty when
+// this desktop has no program for it.
+QStringList desktopCommand(const QString &commandLine);

@@ -1,0 +1,8 @@
+#include "platform/localpath.h"
+
+QString localFileName(const QString &name)
+{
+    QString local = name;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return local;
+}

@@ -1,0 +1,9 @@
+#include "platform/windowkeeping.h"
+
+#include <QScreen>
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}

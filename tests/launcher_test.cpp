@@ -1,0 +1,90 @@
+#include "platform/launcher.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Runs with PATH holding only a folder of the programs a test installs.
+class DesktopCommands : public InTempFolder
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        m_path = qgetenv("PATH");
+        QDir().mkpath(QStringLiteral("bin"));
+        qputenv("PATH", QDir::current().absoluteFilePath(QStringLiteral("bin")).toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        qputenv("PATH", m_path);
+        InTempFolder::TearDown();
+    }
+
+    static QString install(const QString &program)
+    {
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("bin/") + program);
+        writeBytes(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+private:
+    QByteArray m_path;
+};
+
+TEST_F(DesktopCommands, TheVolumeControlIsTheFirstOneInstalled)
+{
+    EXPECT_TRUE(desktopCommand(QStringLiteral("sndvol32.exe")).isEmpty());
+
+    const QString gnome = install(QStringLiteral("gnome-control-center"));
+    EXPECT_EQ(desktopCommand(QStringLiteral("sndvol32.exe")), QStringList({gnome, QStringLiteral("sound")}));
+
+    const QString pavucontrol = install(QStringLiteral("pavucontrol"));
+    EXPECT_EQ(desktopCommand(QStringLiteral("sndvol32.exe")), QStringList{pavucontrol});
+    EXPECT_EQ(desktopCommand(QStringLiteral("SndVol32.EXE")), QStringList{pavucontrol});
+}
+
+TEST_F(DesktopCommands, TheSystemHelpIsTheDesktopHelpViewer)
+{
+    const QString helpLine = QStringLiteral("WINHLP32.EXE HELP\\WINDOWS.HLP");
+    EXPECT_TRUE(desktopCommand(helpLine).isEmpty());
+    const QString yelp = install(QStringLiteral("yelp"));
+    EXPECT_EQ(desktopCommand(helpLine), QStringList{yelp});
+}
+
+TEST_F(DesktopCommands, OtherLinesStartAsGiven)
+{
+    QDir().mkpath(QStringLiteral("Shared Tools"));
+    writeBytes(QStringLiteral("Shared Tools/info"), "#!/bin/sh\n");
+    const QString whole = QDir::current().absoluteFilePath(QStringLiteral("Shared Tools/info"));
+
+    struct Case
+    {
+        QString commandLine;
+        QStringList command;
+    };
+    const Case cases[] = {
+        {QStringLiteral("hardinfo"), {QStringLiteral("hardinfo")}},
+        {QStringLiteral("hardinfo -r"), {QStringLiteral("hardinfo"), QStringLiteral("-r")}},
+        // A line that names a file is that file, even with spaces in it.
+        {whole, {whole}},
+        {QStringLiteral("Shared Tools\\info"), {QStringLiteral("Shared Tools/info")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(desktopCommand(c.commandLine), c.command) << c.commandLine.toStdString();
+}
+
+TEST_F(DesktopCommands, StartingReportsWhetherAnythingStarted)
+{
+    DesktopLauncher launcher;
+    EXPECT_FALSE(launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal));
+    EXPECT_FALSE(launcher.start(QStringLiteral("no-such-program"), LaunchWindow::Normal));
+    install(QStringLiteral("pavucontrol"));
+    EXPECT_TRUE(launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal));
+}
+
+} // namespace
