@@ -1,5 +1,6 @@
 #include "game/form1.h"
 #include "platform/desktop.h"
+#include "platform/controls.h"
 #include "platform/launcher.h"
 #include "platform/timerservice.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setFont(windowDefaultFont());
     RealTimerService timers;
     DesktopLauncher launcher;
     Desktop desktop{timers, launcher};

@@ -8,6 +8,7 @@
 #include "platform/picturedecoder.h"
 #include "platform/twips.h"
 #include "platform/windowkeeping.h"
+#include "schemes/form2.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -152,6 +153,7 @@ void Form1::buildControls()
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Label19, &ClickLabel::clicked, this, &Form1::Label19_Click);
     connect(Label20, &ClickLabel::clicked, this, &Form1::Label20_Click);
@@ -237,6 +239,11 @@ void Form1::Command2_Click()
                                      + QStringLiteral("\nSkóre hry se nepodařilo započítat, "
                                                       "celkový počet bodů zůstává beze změny."));
     }
+}
+
+void Form1::Command3_Click()
+{
+    showOrRaise(m_settings, [this] { return new Form2(*this, m_desktop.launcher); });
 }
 
 void Form1::Command4_Click()

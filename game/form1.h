@@ -6,12 +6,14 @@
 #include "platform/timerservice.h"
 #include "schemes/activescheme.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
 class ClickLabel;
+class Form2;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +45,7 @@ private:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
     void Command4_Click();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -85,4 +88,6 @@ private:
     std::unique_ptr<TimerService::Timer> Timer3;
     std::unique_ptr<TimerService::Timer> Timer4;
     std::unique_ptr<TimerService::Timer> Timer5;
+
+    QPointer<Form2> m_settings;
 };

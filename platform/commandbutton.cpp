@@ -19,6 +19,8 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() ? 1 : 0;
-    painter.drawText(rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift),
-                     Qt::AlignCenter | Qt::TextWordWrap, caption);
+    const QRect area = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);
+    // A button too low for two lines keeps its caption on one.
+    const bool wraps = area.height() >= 2 * fontMetrics().height();
+    painter.drawText(area, Qt::AlignCenter | (wraps ? Qt::TextWordWrap : 0), caption);
 }

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 // A push button whose caption wraps onto more lines when it does not fit on
-// one, as the game's small buttons need.
+// one and the button is high enough, as the game's small buttons need.
 class CommandButton : public QPushButton
 {
     Q_OBJECT

@@ -7,10 +7,20 @@
 
 QFont makeFont(const QString &family, qreal points, bool bold)
 {
+    // "MS Sans Serif" is not installed here, and what stands in for it by
+    // default is much wider; this one has its widths.
+    static const bool substituted =
+        (QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")), true);
+    Q_UNUSED(substituted);
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont windowDefaultFont()
+{
+    return makeFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
@@ -28,7 +38,8 @@ PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, Pictur
     auto *box = new PictureBox(sizing, parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(rect);
-    box->setPicture(QImage(picture));
+    if (!picture.isEmpty())
+        box->setPicture(QImage(picture));
     return box;
 }
 

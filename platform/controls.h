@@ -14,9 +14,12 @@ class QWidget;
 // names it and placed in device-independent pixels (see twips.h). A control
 // made later covers those made before it.
 QFont makeFont(const QString &family, qreal points, bool bold = false);
+// The font of every control that sets none of its own.
+QFont windowDefaultFont();
 
 // A label with no background, its text at the top left.
 QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text);
+// A box made with no picture name starts empty.
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
                            const QString &picture);
 void makeOutline(QWidget *parent, const char *name, QRect rect);

@@ -3,15 +3,35 @@
 #include "itemfile/itemfileerror.h"
 #include "itemfile/itemreader.h"
 
-SchemeNames readSchemeFile(const QString &fileName)
+QStringList readSchemeItems(const QString &fileName)
 {
     ItemReader reader(fileName);
-    SchemeNames names;
-    for (QString &name : names) {
+    QStringList items;
+    while (items.size() < schemeFaceCount) {
         auto item = reader.read();
         if (!item)
-            throw ItemFileError(ItemFileError::Kind::PastEnd, fileName);
-        name = *item;
+            break;
+        items.append(*item);
     }
+    return items;
+}
+
+SchemeNames readSchemeFile(const QString &fileName)
+{
+    const QStringList items = readSchemeItems(fileName);
+    if (items.size() < schemeFaceCount)
+        throw ItemFileError(ItemFileError::Kind::PastEnd, fileName);
+    SchemeNames names;
+    std::copy(items.begin(), items.end(), names.begin());
     return names;
+}
+
+QString previewPictureName(const QString &fileName)
+{
+    try {
+        const QStringList items = readSchemeItems(fileName);
+        return items.isEmpty() ? QString() : items.last();
+    } catch (const ItemFileError &) {
+        return {};
+    }
 }

@@ -118,4 +118,15 @@ TEST_F(Schemes, ASchemeFileGivesItsFirstSixNames)
     }
 }
 
+TEST_F(Schemes, ThePreviewIsTheSixthPictureOrTheLastOneThere)
+{
+    writeBytes(QStringLiteral("sedm.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n7.jpg\r\n");
+    writeBytes(QStringLiteral("dva.schm"), "1.jpg\r\n2.jpg\r\n");
+    writeBytes(QStringLiteral("prazdne.schm"), {});
+    const std::pair<const char *, const char *> cases[] = {
+        {"sedm.schm", "6.jpg"}, {"dva.schm", "2.jpg"}, {"prazdne.schm", ""}, {"chybi.schm", ""}};
+    for (const auto &[file, preview] : cases)
+        EXPECT_EQ(previewPictureName(QLatin1String(file)), QLatin1String(preview)) << file;
+}
+
 } // namespace

@@ -2,7 +2,6 @@
 #include "platform/picturebox.h"
 #include "support/windowtest.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -212,12 +211,9 @@ TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
     clock.advance(500ms);
     clickButton("Command2");
 
-    QMessageBox *box = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<QMessageBox *>(widget); candidate && candidate->isVisible())
-            box = candidate;
-    }
-    ASSERT_NE(box, nullptr);
+    const auto boxes = openWindows<QMessageBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    QMessageBox *box = boxes.front();
     EXPECT_TRUE(box->text().contains(QStringLiteral("pomocny.dat")));
     EXPECT_EQ(caption("Label1"), QStringLiteral("0"));
     EXPECT_EQ(caption("Label12"), QStringLiteral("0"));

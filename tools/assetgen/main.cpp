@@ -3,6 +3,7 @@
 #include "background.h"
 #include "dieface.h"
 #include "icons.h"
+#include "romanface.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,12 @@ const std::vector<Asset> &assets()
         {"game/kostka4.jpg", 92, [] { return drawDieFace(4); }},
         {"game/kostka5.jpg", 92, [] { return drawDieFace(5); }},
         {"game/kostka6.jpg", 92, [] { return drawDieFace(6); }},
+        {"game/rimske/1.jpg", 92, [] { return drawRomanFace(1); }},
+        {"game/rimske/2.jpg", 92, [] { return drawRomanFace(2); }},
+        {"game/rimske/3.jpg", 92, [] { return drawRomanFace(3); }},
+        {"game/rimske/4.jpg", 92, [] { return drawRomanFace(4); }},
+        {"game/rimske/5.jpg", 92, [] { return drawRomanFace(5); }},
+        {"game/rimske/6.jpg", 92, [] { return drawRomanFace(6); }},
         {"cloud.png", -1, drawCloud},
         {"pikol-32.png", -1, [] { return drawProgramIcon(32); }},
         {"pikol-48.png", -1, [] { return drawProgramIcon(48); }},

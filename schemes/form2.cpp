@@ -1,0 +1,170 @@
+#include "schemes/form2.h"
+
+#include "game/form1.h"
+#include "itemfile/itemfileerror.h"
+#include "platform/controls.h"
+#include "platform/launcher.h"
+#include "platform/messagebox.h"
+#include "platform/picturedecoder.h"
+#include "platform/twips.h"
+#include "platform/windowkeeping.h"
+#include "schemes/form3.h"
+#include "schemes/schemefile.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor navy(0x00, 0x00, 0x80);
+
+// One gallery for the whole program: it outlives the settings window that
+// opened it, and a settings window opened anew brings it forward.
+QPointer<Form3> &gallery()
+{
+    static QPointer<Form3> window;
+    return window;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QString &text, bool bold)
+{
+    QLabel *label = makeLabel(frame, name, rect, text);
+    label->setFont(makeFont(QStringLiteral("MS Sans Serif"), 12, bold));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+Form2::Form2(Form1 &mainWindow, Launcher &launcher)
+    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_mainWindow(mainWindow)
+    , m_launcher(launcher)
+{
+    setWindowTitle(QStringLiteral("Nastavení:"));
+    setFixedSize(twipsSize(4605, 3315));
+    setColours(this, white, palette().color(QPalette::WindowText));
+    setAutoFillBackground(true);
+    buildControls();
+}
+
+// Made from the bottom of the stacking order up.
+void Form2::buildControls()
+{
+    using Sizing = PictureBox::Sizing;
+    Image2 = makePictureBox(this, "Image2", twipsRect(-840, -240, 135, 2535), Sizing::Natural, {});
+
+    auto *Frame1 = new QGroupBox(QStringLiteral("Schéma:"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(120, 120, 4335, 2775));
+    const QColor highlightText = palette().color(QPalette::HighlightedText);
+    setColours(Frame1, navy, highlightText);
+    Frame1->setAutoFillBackground(true);
+
+    Image1 = makePictureBox(Frame1, "Image1", twipsRect(3120, 600, 1095, 1035), Sizing::Stretch,
+                            QStringLiteral(":/game/kostka1.jpg"));
+    makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), QStringLiteral("Zde si vyber schéma:"), true);
+    makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), QStringLiteral("Náhled:"), false);
+    makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
+
+    File1 = new QListWidget(Frame1);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twipsRect(120, 600, 2895, 1650));
+    setColours(File1, white, Qt::black);
+
+    Text1 = new QLineEdit(QStringLiteral("Puntíky.schm"), Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(120, 2400, 2895, 285));
+    setColours(Text1, white, Qt::black);
+
+    QPushButton *Command2 = makeButton(Frame1, "Command2", twipsRect(3120, 1680, 1095, 195),
+                                       QStringLiteral("Zobrazit vše"));
+    setColours(Command2, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    QPushButton *Command3 = makeButton(this, "Command3", twipsRect(2280, 3000, 1215, 255),
+                                       QStringLiteral("Hlasitost hudby"));
+    Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), QStringLiteral("Ok"));
+
+    setTabOrder(Command1, File1);
+    setTabOrder(File1, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command3);
+
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Form2::File1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    centreOnScreen(*this);
+    Command1->setFocus();
+    Form_Load();
+}
+
+void Form2::Form_Load()
+{
+    Image2->setPicture(m_mainWindow.backgroundPicture());
+    const QStringList schemeFiles = QDir::current().entryList(
+        {QStringLiteral("*.schm")}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    File1->addItems(schemeFiles);
+}
+
+// A file that vanished or names no picture empties the preview; its name
+// still goes into the text field.
+void Form2::File1_Click()
+{
+    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    Text1->setText(selected.first()->text());
+    try {
+        Image1->setPicture(decodePicture(previewPictureName(Text1->text())));
+    } catch (const PictureError &) {
+        Image1->setPicture({});
+    }
+}
+
+// A scheme that cannot be read leaves the active one and Obr.ini as they
+// were, and the window stays open for another choice.
+void Form2::Command1_Click()
+{
+    try {
+        m_mainWindow.activeScheme().makeActive(readSchemeFile(Text1->text()));
+    } catch (const ItemFileError &error) {
+        showFailureMessage(this, error.userMessage() + QStringLiteral("\nSchéma zůstává beze změny."));
+        return;
+    }
+    close();
+}
+
+void Form2::Command2_Click()
+{
+    showOrRaise(gallery(), [this] {
+        return new Form3(Text1->text(), m_mainWindow.backgroundPicture(), &m_mainWindow);
+    });
+}
+
+// Having no volume control to start is no reason to bother the user.
+void Form2::Command3_Click()
+{
+    m_launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal);
+}

@@ -1,0 +1,142 @@
+#include "schemes/form2.h"
+#include "schemes/form3.h"
+#include "support/windowtest.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+const std::array<QColor, 6> faceColours = {QColor(0xE0, 0x20, 0x20), QColor(0x20, 0xE0, 0x20),
+                                           QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
+                                           QColor(0xE0, 0x20, 0xE0), QColor(0x20, 0xE0, 0xE0)};
+
+// The settings window open over the main window, with a scheme of six
+// one-colour pictures named in its text field.
+class Gallery : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QByteArray scheme;
+        for (int face = 1; face <= 6; ++face) {
+            const QString name = QStringLiteral("g%1.png").arg(face);
+            writePicture(name, faceColours[face - 1]);
+            scheme += name.toLatin1() + "\r\n";
+        }
+        writeBytes(QStringLiteral("Puntíky.schm"), scheme);
+        openMainWindow();
+        clickControl(form.get(), "Command3");
+        settings = openWindows<Form2>().front();
+    }
+
+    Form3 *showAll()
+    {
+        clickControl(settings, "Command2");
+        const auto open = openWindows<Form3>();
+        EXPECT_EQ(open.size(), 1u);
+        return open.empty() ? nullptr : open.front();
+    }
+
+    static const PictureBox *face(const Form3 *gallery, int number)
+    {
+        const QByteArray name = "Image" + QByteArray::number(number);
+        return control<PictureBox>(gallery, name.constData());
+    }
+
+    static QColor colourOf(const PictureBox *box)
+    {
+        return box->picture().isNull() ? QColor() : QColor(box->picture().pixel(5, 5));
+    }
+
+    Form2 *settings = nullptr;
+};
+
+TEST_F(Gallery, ShowsTheSixFacesInTwoRowsOfThree)
+{
+    const Form3 *gallery = showAll();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->windowTitle(), QStringLiteral("Zobrazení grafiky (výstup):"));
+    EXPECT_EQ(gallery->size(), QSize(545, 372));
+    const std::array<QPoint, 6> corners = {QPoint(16, 16),  QPoint(192, 16),  QPoint(368, 16),
+                                           QPoint(16, 184), QPoint(192, 184), QPoint(368, 184)};
+    for (int number = 1; number <= 6; ++number) {
+        const PictureBox *box = face(gallery, number);
+        EXPECT_EQ(box->geometry(), QRect(corners[number - 1], QSize(161, 157))) << number;
+        EXPECT_EQ(colourOf(box), faceColours[number - 1]) << number;
+    }
+    EXPECT_EQ(control<PictureBox>(gallery, "Image7")->picture(), form->backgroundPicture());
+    ASSERT_NE(gallery->focusWidget(), nullptr);
+    EXPECT_EQ(gallery->focusWidget()->objectName(), QStringLiteral("Command1"));
+    EXPECT_TRUE(openWindows<QMessageBox>().empty());
+}
+
+TEST_F(Gallery, ALargerPictureGrowsPastItsFrame)
+{
+    writePicture(QStringLiteral("g2.png"), Qt::black, {300, 250});
+    const Form3 *gallery = showAll();
+    EXPECT_EQ(face(gallery, 2)->geometry(), QRect(192, 16, 300, 250));
+}
+
+TEST_F(Gallery, ShowsWhatItCanAndSaysOnceWhatIsMissing)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray scheme;
+        std::array<bool, 6> shown;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"a missing picture named twice", "g1.png\r\nchybi.png\r\ng3.png\r\nchybi.png\r\ng5.png\r\ng6.png\r\n",
+         {true, false, true, false, true, true}, {"chybi.png"}},
+        {"four names", "g1.png\r\ng2.png\r\ng3.png\r\ng4.png\r\n", {true, true, true, true, false, false},
+         {"méně položek"}},
+        {"no scheme file", {}, {false, false, false, false, false, false}, {"nebyl nalezen"}},
+    };
+    for (const Case &c : cases) {
+        if (c.scheme.isEmpty())
+            QFile::remove(QStringLiteral("ukazka.schm"));
+        else
+            writeBytes(QStringLiteral("ukazka.schm"), c.scheme);
+        control<QLineEdit>(settings, "Text1")->setText(QStringLiteral("ukazka.schm"));
+        Form3 *gallery = showAll();
+        ASSERT_NE(gallery, nullptr) << c.what;
+        for (int number = 1; number <= 6; ++number)
+            EXPECT_EQ(!face(gallery, number)->picture().isNull(), c.shown[number - 1]) << c.what << number;
+
+        const auto boxes = openWindows<QMessageBox>();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        const QString text = boxes.front()->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("ukazka.schm"))) << c.what;
+        for (const QString &part : c.told) {
+            EXPECT_TRUE(text.contains(part)) << c.what;
+            EXPECT_EQ(text.count(part), 1) << c.what;
+        }
+        delete boxes.front();
+        delete gallery;
+    }
+}
+
+TEST_F(Gallery, ASecondPressBringsTheOpenGalleryForward)
+{
+    Form3 *gallery = showAll();
+    writePicture(QStringLiteral("g1.png"), Qt::black);
+    EXPECT_EQ(showAll(), gallery);
+    EXPECT_EQ(colourOf(face(gallery, 1)), faceColours[0]) << "read once, when it opened";
+
+    // The gallery outlives the settings window; a new one brings it forward too.
+    clickControl(settings, "Command1");
+    clickControl(form.get(), "Command3");
+    settings = openWindows<Form2>().front();
+    EXPECT_EQ(showAll(), gallery);
+
+    clickControl(gallery, "Command1");
+    EXPECT_TRUE(openWindows<Form3>().empty());
+    const Form3 *reopened = showAll();
+    EXPECT_EQ(colourOf(face(reopened, 1)), QColor(Qt::black)) << "a new gallery reads afresh";
+}
+
+} // namespace

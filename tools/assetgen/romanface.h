@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// A 161×157 ivory tile with the Roman numeral for `value` (1 to 6).
+QImage drawRomanFace(int value);
