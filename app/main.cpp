@@ -2,6 +2,7 @@
 #include "platform/desktop.h"
 #include "platform/controls.h"
 #include "platform/launcher.h"
+#include "platform/machineregistry.h"
 #include "platform/timerservice.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(windowDefaultFont());
     RealTimerService timers;
     DesktopLauncher launcher;
-    Desktop desktop{timers, launcher};
+    RegistryStore registry = machineRegistry();
+    Desktop desktop{timers, launcher, registry};
     Form1 mainWindow(desktop);
     mainWindow.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 class Launcher;
+class RegistryStore;
 class TimerService;
 
 // What the windows use of the machine they run on; tests hand in doubles.
@@ -8,4 +9,5 @@ struct Desktop
 {
     TimerService &timers;
     Launcher &launcher;
+    RegistryStore &registry;
 };

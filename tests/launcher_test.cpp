@@ -1,40 +1,12 @@
 #include "platform/launcher.h"
-#include "support/tempfolder.h"
+#include "support/programsonpath.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
 
-// Runs with PATH holding only a folder of the programs a test installs.
-class DesktopCommands : public InTempFolder
-{
-protected:
-    void SetUp() override
-    {
-        InTempFolder::SetUp();
-        m_path = qgetenv("PATH");
-        QDir().mkpath(QStringLiteral("bin"));
-        qputenv("PATH", QDir::current().absoluteFilePath(QStringLiteral("bin")).toLocal8Bit());
-    }
-
-    void TearDown() override
-    {
-        qputenv("PATH", m_path);
-        InTempFolder::TearDown();
-    }
-
-    static QString install(const QString &program)
-    {
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("bin/") + program);
-        writeBytes(path, "#!/bin/sh\n");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
-
-private:
-    QByteArray m_path;
-};
+using DesktopCommands = ProgramsOnPath;
 
 TEST_F(DesktopCommands, TheVolumeControlIsTheFirstOneInstalled)
 {

@@ -2,6 +2,7 @@
 
 #include "game/form1.h"
 #include "platform/desktop.h"
+#include "platform/registry.h"
 #include "platform/virtualclock.h"
 #include "support/recordinglauncher.h"
 #include "support/tempfolder.h"
@@ -12,8 +13,9 @@
 
 #include <memory>
 
-// A main window on a virtual clock, in a fresh current folder with the Czech
-// number format. Every window still open at the end is closed.
+// A main window on a virtual clock, with an empty registry, in a fresh
+// current folder with the Czech number format. Every window still open at
+// the end is closed.
 class WindowTest : public InTempFolder
 {
 protected:
@@ -49,6 +51,7 @@ protected:
 
     VirtualClock clock;
     RecordingLauncher launcher;
-    Desktop desktop{clock, launcher};
+    RegistryStore registry;
+    Desktop desktop{clock, launcher, registry};
     std::unique_ptr<Form1> form;
 };
