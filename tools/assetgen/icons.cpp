@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRadialGradient>
 
 #include <cmath>
 #include <numbers>
@@ -88,5 +89,73 @@ QImage drawProgramIcon(int size)
     painter.setBrush(gold);
     painter.setPen(QPen(QColor(190, 110, 0), 1.6));
     painter.drawPolygon(star(QPointF(37.0, 12.0), 11.0, 4.6));
+    return image;
+}
+
+QImage drawClock()
+{
+    QImage image = transparentImage(32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(16.0, 16.5);
+
+    QRadialGradient face(centre + QPointF(-3.0, -3.0), 16.0);
+    face.setColorAt(0.0, QColor(255, 255, 255));
+    face.setColorAt(1.0, QColor(215, 225, 240));
+    painter.setBrush(face);
+    painter.setPen(QPen(QColor(40, 60, 120), 2.2));
+    painter.drawEllipse(centre, 13.5, 13.5);
+
+    // Hour marks at twelve, three, six and nine.
+    painter.setPen(QPen(QColor(40, 60, 120), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const double angle = quarter * std::numbers::pi / 2.0;
+        const QPointF direction(std::sin(angle), -std::cos(angle));
+        painter.drawLine(centre + direction * 9.5, centre + direction * 11.5);
+    }
+
+    // Ten past ten, the hands apart like a smile.
+    painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, centre + QPointF(-5.2, -3.0));
+    painter.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, centre + QPointF(5.6, -7.4));
+    painter.setPen(QPen(QColor(200, 30, 30), 1.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, centre + QPointF(0.0, 9.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 30, 30));
+    painter.drawEllipse(centre, 1.4, 1.4);
+    return image;
+}
+
+QImage drawInformationBubble(int size)
+{
+    QImage image = transparentImage(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 32-unit grid so both sizes keep the same proportions.
+    painter.scale(size / 32.0, size / 32.0);
+
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(1.5, 1.5, 29.0, 22.0));
+    QPainterPath tail;
+    tail.addPolygon(QPolygonF({QPointF(8.0, 19.0), QPointF(5.0, 30.0), QPointF(15.0, 22.0)}));
+    tail.closeSubpath();
+    const QPainterPath bubble = ellipse.united(tail);
+
+    QLinearGradient fill(0.0, 1.5, 0.0, 30.0);
+    fill.setColorAt(0.0, QColor(255, 255, 255));
+    fill.setColorAt(1.0, QColor(225, 230, 240));
+    painter.setBrush(fill);
+    painter.setPen(QPen(QColor(60, 60, 60), size < 24 ? 1.6 : 1.2));
+    painter.drawPath(bubble);
+
+    // A lower-case i: a dot over a short stem with a foot.
+    const QColor blue(20, 60, 200);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    painter.drawEllipse(QPointF(16.0, 6.8), 2.3, 2.3);
+    painter.drawRect(QRectF(14.4, 10.2, 3.2, 9.0));
+    painter.drawRect(QRectF(12.6, 10.2, 3.0, 1.8));
+    painter.drawRect(QRectF(12.6, 17.8, 6.8, 1.8));
     return image;
 }

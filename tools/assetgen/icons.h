@@ -7,3 +7,9 @@ QImage drawCloud();
 
 // The program icon, a tilted green die with a yellow star, size×size.
 QImage drawProgramIcon(int size);
+
+// A wall clock at ten past ten, 32×32 with transparency.
+QImage drawClock();
+
+// A speech bubble with a blue lower-case i, size×size with transparency.
+QImage drawInformationBubble(int size);

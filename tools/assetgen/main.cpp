@@ -42,6 +42,9 @@ const std::vector<Asset> &assets()
         {"cloud.png", -1, drawCloud},
         {"pikol-32.png", -1, [] { return drawProgramIcon(32); }},
         {"pikol-48.png", -1, [] { return drawProgramIcon(48); }},
+        {"clock.png", -1, drawClock},
+        {"about-32.png", -1, [] { return drawInformationBubble(32); }},
+        {"about-16.png", -1, [] { return drawInformationBubble(16); }},
     };
     return table;
 }
