@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The program's version history as the history window shows it: lines
+// separated by CR LF, many padded with tabs, ending with "*Konec*".
+QString versionHistory();
