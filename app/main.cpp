@@ -1,4 +1,5 @@
 #include "game/form1.h"
+#include "info/frmsplash.h"
 #include "platform/desktop.h"
 #include "platform/controls.h"
 #include "platform/launcher.h"
@@ -6,6 +7,8 @@
 #include "platform/timerservice.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +18,14 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     RegistryStore registry = machineRegistry();
     Desktop desktop{timers, launcher, registry};
-    Form1 mainWindow(desktop);
-    mainWindow.show();
+
+    // The splash opens the main window when its time is up; main keeps it
+    // until the program ends. The splash deletes itself when it closes.
+    std::unique_ptr<Form1> mainWindow;
+    auto *splash = new frmSplash(timers, [&] {
+        mainWindow = std::make_unique<Form1>(desktop);
+        mainWindow->show();
+    });
+    splash->show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/timerservice.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// The first window: the program's name, version and platform for a moment.
+// It opens the main window 342 ms after it appeared and closes; a click on a
+// bare part of its frame before then closes it and ends the program instead.
+// It deletes itself when it closes.
+class frmSplash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmSplash(TimerService &timers, std::function<void()> showMainWindow);
+    ~frmSplash() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls(QWidget *frame);
+    void Timer1_Timer();
+    void Frame1_Click();
+
+    TimerService &m_timers;
+    std::function<void()> m_showMainWindow;
+    std::unique_ptr<TimerService::Timer> Timer1;
+    bool m_appeared = false;
+};

@@ -1,0 +1,122 @@
+#include "info/frmsplash.h"
+#include "platform/picturebox.h"
+#include "support/windowtest.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Splash : public WindowTest
+{
+protected:
+    frmSplash *openSplash()
+    {
+        splash = new frmSplash(clock, [this] {
+            ++mainWindowsShown;
+            openMainWindow();
+        });
+        splash->show();
+        return splash;
+    }
+
+    // Deletes the windows that closed.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static bool anyWindowVisible()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget *window) { return window->isVisible(); });
+    }
+
+    QPoint centreOf(const char *name) const
+    {
+        const QWidget *target = control(splash, name);
+        return target->mapTo(splash.data(), target->rect().center());
+    }
+
+    QPointer<frmSplash> splash;
+    int mainWindowsShown = 0;
+    // Inside the frame, left of the notices, under the logo.
+    static constexpr QPoint bareFrame{12, 154};
+};
+
+TEST_F(Splash, ShowsNameVersionAndPlatformWithoutATitleBar)
+{
+    openSplash();
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash->size(), QSize(390, 230));
+    EXPECT_EQ(control<QLabel>(splash, "lblProductName")->text(), QStringLiteral("Pikolar "));
+    EXPECT_EQ(control<QLabel>(splash, "lblCompanyProduct")->text(), QStringLiteral("The"));
+    EXPECT_EQ(control<QLabel>(splash, "lblPlatform")->text(), QStringLiteral("Windows 95/98 a vyšší"));
+    EXPECT_EQ(control<QLabel>(splash, "Label1")->text(), QStringLiteral("Verze"));
+    EXPECT_EQ(control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("1.1"));
+    EXPECT_EQ(control<QLabel>(splash, "Label2")->text(), QStringLiteral("Malý moment."));
+    EXPECT_EQ(control<PictureBox>(splash, "Image1")->picture().size(), QSize(32, 32));
+    EXPECT_EQ(control<PictureBox>(splash, "imgLogo")->size(), QSize(72, 72));
+    for (const char *notice : {"lblCopyright", "lblCompany", "lblWarning"})
+        EXPECT_FALSE(control<QLabel>(splash, notice)->text().isEmpty()) << notice;
+    EXPECT_EQ(splash->focusWidget(), nullptr);
+
+    // A thin grey margin round the frame.
+    const QImage look = splash->grab().toImage();
+    EXPECT_EQ(look.pixelColor(2, 2), splash->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(look.pixelColor(bareFrame), splash->palette().color(QPalette::Base));
+}
+
+TEST_F(Splash, OpensTheMainWindow342MsAfterItAppearedAndCloses)
+{
+    clock.advance(1s);
+    openSplash();
+    clock.advance(341ms);
+    EXPECT_EQ(mainWindowsShown, 0);
+    EXPECT_TRUE(splash->isVisible());
+
+    clock.advance(1ms);
+    EXPECT_EQ(mainWindowsShown, 1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    settle();
+    EXPECT_TRUE(splash.isNull());
+
+    clock.advance(2s);
+    EXPECT_EQ(mainWindowsShown, 1);
+}
+
+TEST_F(Splash, ClicksOnItsLabelsPicturesAndMarginDoNothing)
+{
+    openSplash();
+    const QPoint points[] = {centreOf("lblProductName"), centreOf("imgLogo"), centreOf("Image1"),
+                             centreOf("lblWarning"), centreOf("Label2"), {2, 2}};
+    for (const QPoint point : points) {
+        clickAt(splash, point);
+        EXPECT_TRUE(splash->isVisible()) << point.x() << ", " << point.y();
+    }
+    clock.advance(342ms);
+    EXPECT_EQ(mainWindowsShown, 1);
+}
+
+TEST_F(Splash, AClickOnTheBareFrameEndsTheProgramWithNoWindowLeft)
+{
+    openSplash();
+    clock.advance(300ms);
+    QString clicked;
+    QTimer::singleShot(0, [&] { clicked = clickAt(splash, bareFrame)->objectName(); });
+    // The program's event loop ends; a guard stops it should it not.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10s);
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    EXPECT_EQ(clicked, QStringLiteral("Frame1"));
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_FALSE(anyWindowVisible());
+    clock.advance(1s);
+    EXPECT_EQ(mainWindowsShown, 0);
+}
+
+} // namespace
