@@ -1,6 +1,8 @@
 #include "game/form1.h"
 
 #include "game/periods.h"
+#include "info/form4.h"
+#include "info/frmabout.h"
 #include "itemfile/itemfileerror.h"
 #include "platform/clicklabel.h"
 #include "platform/controls.h"
@@ -155,6 +157,8 @@ void Form1::buildControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Label19, &ClickLabel::clicked, this, &Form1::Label19_Click);
     connect(Label20, &ClickLabel::clicked, this, &Form1::Label20_Click);
 }
@@ -249,6 +253,16 @@ void Form1::Command3_Click()
 void Form1::Command4_Click()
 {
     QCoreApplication::quit();
+}
+
+void Form1::Command5_Click()
+{
+    showOrRaise(m_about, [this] { return new frmAbout(m_desktop, *this); });
+}
+
+void Form1::Command6_Click()
+{
+    showOrRaise(m_history, [this] { return new Form4(*this); });
 }
 
 void Form1::Timer1_Timer()

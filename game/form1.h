@@ -14,6 +14,8 @@
 
 class ClickLabel;
 class Form2;
+class Form4;
+class frmAbout;
 class QLabel;
 class QPushButton;
 
@@ -47,6 +49,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
@@ -90,4 +94,6 @@ private:
     std::unique_ptr<TimerService::Timer> Timer5;
 
     QPointer<Form2> m_settings;
+    QPointer<frmAbout> m_about;
+    QPointer<Form4> m_history;
 };

@@ -22,5 +22,5 @@ void CommandButton::paintEvent(QPaintEvent *)
     const QRect area = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);
     // A button too low for two lines keeps its caption on one.
     const bool wraps = area.height() >= 2 * fontMetrics().height();
-    painter.drawText(area, Qt::AlignCenter | (wraps ? Qt::TextWordWrap : 0), caption);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0), caption);
 }

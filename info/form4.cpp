@@ -1,0 +1,68 @@
+#include "info/form4.h"
+
+#include "game/form1.h"
+#include "info/versionhistory.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "platform/windowkeeping.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Form4::Form4(Form1 &mainWindow)
+    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_mainWindow(mainWindow)
+{
+    setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
+    resize(twipsSize(5415, 3255));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0x80, 0x00));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(120, 120, 5175, 2775));
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab stops every eight characters, as the padding of the text expects.
+    Text1->setTabStopDistance(8 * Text1->fontMetrics().averageCharWidth());
+    // The editor breaks lines at its own separators; the text keeps its CR LF.
+    Text1->setPlainText(versionHistory().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(4440, 3000, 855, 195), QStringLiteral("Budiž"));
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+}
+
+void Form4::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    centreOnScreen(*this);
+    Text1->setFocus();
+    Form_Load();
+}
+
+// The window's own picture lies over its orange background from the top-left
+// corner of the client area; resizing uncovers the orange.
+void Form4::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void Form4::Form_Load()
+{
+    m_picture = m_mainWindow.backgroundPicture();
+    update();
+}
+
+void Form4::Command1_Click()
+{
+    close();
+}
