@@ -1,7 +1,7 @@
 #include "game/form1.h"
 #include "info/frmsplash.h"
-#include "platform/desktop.h"
 #include "platform/controls.h"
+#include "platform/desktop.h"
 #include "platform/launcher.h"
 #include "platform/machineregistry.h"
 #include "platform/timerservice.h"
