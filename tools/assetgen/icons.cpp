@@ -159,3 +159,50 @@ QImage drawInformationBubble(int size)
     painter.drawRect(QRectF(12.6, 17.8, 6.8, 1.8));
     return image;
 }
+
+QImage drawEar()
+{
+    QImage image = transparentImage(32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The outer rim: round at the top, narrowing down to the lobe.
+    QPainterPath outer;
+    outer.moveTo(9.0, 12.0);
+    outer.cubicTo(9.0, 4.0, 25.0, 2.0, 25.5, 12.5);
+    outer.cubicTo(26.0, 18.0, 21.0, 19.5, 20.0, 23.0);
+    outer.cubicTo(19.0, 27.5, 16.5, 30.0, 13.5, 29.5);
+    outer.cubicTo(10.5, 29.0, 10.0, 26.0, 11.5, 24.5);
+    outer.cubicTo(13.0, 23.0, 14.5, 21.0, 13.0, 18.5);
+    outer.cubicTo(11.0, 16.0, 9.0, 15.0, 9.0, 12.0);
+    outer.closeSubpath();
+
+    QLinearGradient skin(8.0, 4.0, 26.0, 30.0);
+    skin.setColorAt(0.0, QColor(255, 220, 190));
+    skin.setColorAt(1.0, QColor(235, 170, 135));
+    painter.setBrush(skin);
+    painter.setPen(QPen(QColor(150, 85, 55), 1.4));
+    painter.drawPath(outer);
+
+    // The fold inside the rim and the dark opening of the ear canal.
+    QPainterPath fold;
+    fold.moveTo(13.0, 12.5);
+    fold.cubicTo(13.0, 7.5, 22.0, 6.5, 22.0, 12.5);
+    fold.cubicTo(22.0, 16.0, 18.5, 17.0, 17.5, 19.5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(170, 100, 70), 1.3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(fold);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(120, 60, 40));
+    painter.drawEllipse(QPointF(16.5, 14.0), 2.0, 2.4);
+
+    // Two notes flying in, so the ear reads as listening to music.
+    painter.setBrush(QColor(30, 60, 160));
+    painter.setPen(QPen(QColor(30, 60, 160), 1.2));
+    painter.drawEllipse(QPointF(3.5, 9.5), 2.0, 1.5);
+    painter.drawLine(QPointF(5.3, 9.3), QPointF(5.3, 2.5));
+    painter.drawLine(QPointF(5.3, 2.5), QPointF(7.8, 4.0));
+    painter.drawEllipse(QPointF(4.0, 21.5), 1.8, 1.4);
+    painter.drawLine(QPointF(5.6, 21.3), QPointF(5.6, 15.5));
+    return image;
+}

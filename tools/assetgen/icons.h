@@ -13,3 +13,6 @@ QImage drawClock();
 
 // A speech bubble with a blue lower-case i, size×size with transparency.
 QImage drawInformationBubble(int size);
+
+// An ear with two notes beside it, 32×32 with transparency.
+QImage drawEar();

@@ -40,6 +40,7 @@ const std::vector<Asset> &assets()
         {"game/rimske/5.jpg", 92, [] { return drawRomanFace(5); }},
         {"game/rimske/6.jpg", 92, [] { return drawRomanFace(6); }},
         {"cloud.png", -1, drawCloud},
+        {"ear.png", -1, drawEar},
         {"pikol-32.png", -1, [] { return drawProgramIcon(32); }},
         {"pikol-48.png", -1, [] { return drawProgramIcon(48); }},
         {"clock.png", -1, drawClock},
