@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The background track chosen in the music window, kept across runs in
+// sound.ini in the current folder: a prefix, then the track's file name.
+namespace TrackChoice {
+
+inline const QString storeFileName = QStringLiteral("sound.ini");
+
+// The file to play: the prefix followed directly by the name. Whatever
+// cannot be read stays empty, so without sound.ini the name is empty.
+QString restore();
+
+// Rewrites sound.ini with an empty prefix and the name. Throws ItemFileError
+// when it cannot be written; the old file is then left as it was.
+void record(const QString &fileName);
+
+// The track of an option of the music window, numbered from 1 to 6.
+QString trackOfOption(int option);
+
+} // namespace TrackChoice

@@ -1,0 +1,55 @@
+#include "itemfile/itemfileerror.h"
+#include "music/trackchoice.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+struct RestoreCase
+{
+    const char *what;
+    std::optional<QByteArray> soundIni;
+    const char *track;
+};
+
+class Restoring : public InTempFolder, public ::testing::WithParamInterface<RestoreCase>
+{
+};
+
+TEST_P(Restoring, JoinsThePrefixAndTheName)
+{
+    if (GetParam().soundIni)
+        writeBytes(TrackChoice::storeFileName, *GetParam().soundIni);
+    EXPECT_EQ(TrackChoice::restore(), QString::fromUtf8(GetParam().track)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Restoring,
+    ::testing::Values(RestoreCase{"as the music window writes it", "\r\n3.mid\r\n", "3.mid"},
+                      RestoreCase{"a folder as the prefix", "C:\\hudba\\\r\n4.mid\r\n", "C:\\hudba\\4.mid"},
+                      RestoreCase{"Windows-1250 text", "hudba\\\r\nP\xedse\xf2.mid\r\n", "hudba\\Píseň.mid"},
+                      RestoreCase{"only a prefix", "5.mid\r\n", "5.mid"},
+                      RestoreCase{"an empty file", "", ""},
+                      RestoreCase{"no file", std::nullopt, ""}));
+
+using Recording = InTempFolder;
+
+TEST_F(Recording, WritesAnEmptyPrefixLineThenTheName)
+{
+    writeBytes(TrackChoice::storeFileName, "C:\\hudba\\\r\n4.mid\r\n");
+    TrackChoice::record(QStringLiteral("2.sn2"));
+    EXPECT_EQ(readBytes(TrackChoice::storeFileName), QByteArray("\r\n2.sn2\r\n"));
+    EXPECT_EQ(TrackChoice::restore(), QStringLiteral("2.sn2"));
+}
+
+TEST_F(Recording, AFileThatCannotBeWrittenThrowsAndStays)
+{
+    QDir().mkpath(TrackChoice::storeFileName + QStringLiteral("/blocked"));
+    EXPECT_THROW(TrackChoice::record(QStringLiteral("1.sn2")), ItemFileError);
+    EXPECT_TRUE(QDir(TrackChoice::storeFileName).exists(QStringLiteral("blocked")));
+}
+
+} // namespace
