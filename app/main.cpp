@@ -1,5 +1,6 @@
 #include "game/form1.h"
 #include "info/frmsplash.h"
+#include "music/sdlmediaplayer.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/launcher.h"
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
     RealTimerService timers;
     DesktopLauncher launcher;
     RegistryStore registry = machineRegistry();
-    Desktop desktop{timers, launcher, registry};
+    Desktop desktop{timers, launcher, registry, [] { return std::make_unique<SdlMediaPlayer>(); }};
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.

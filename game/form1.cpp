@@ -4,6 +4,8 @@
 #include "info/form4.h"
 #include "info/frmabout.h"
 #include "itemfile/itemfileerror.h"
+#include "music/form5.h"
+#include "music/trackchoice.h"
 #include "platform/clicklabel.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -60,6 +62,7 @@ QImage pictureOrEmpty(const QString &fileName)
 Form1::Form1(Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_desktop(desktop)
+    , MediaPlayer1(desktop.makeMediaPlayer())
 {
     setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
     QIcon icon;
@@ -77,7 +80,11 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     startTimers(desktop.timers);
 }
 
-Form1::~Form1() = default;
+// The music window has no parent, so it goes with the main window here.
+Form1::~Form1()
+{
+    delete m_musicWindow;
+}
 
 // Controls are made from the bottom of the stacking order up, so each one
 // covers those made before it; the buttons come last and cover everything.
@@ -159,6 +166,7 @@ void Form1::buildControls()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     connect(Label19, &ClickLabel::clicked, this, &Form1::Label19_Click);
     connect(Label20, &ClickLabel::clicked, this, &Form1::Label20_Click);
 }
@@ -216,6 +224,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::Form_Load()
 {
+    MediaPlayer1->setFileName(TrackChoice::restore());
     m_scheme.restore();
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
     const auto showFirst = [this](PictureBox *box, int faceNumber) {
@@ -263,6 +272,11 @@ void Form1::Command5_Click()
 void Form1::Command6_Click()
 {
     showOrRaise(m_history, [this] { return new Form4(*this); });
+}
+
+void Form1::Command7_Click()
+{
+    showOrRaise(m_musicWindow, [this] { return new Form5(*this); });
 }
 
 void Form1::Timer1_Timer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamestate.h"
+#include "music/mediaplayer.h"
 #include "platform/desktop.h"
 #include "platform/picturebox.h"
 #include "platform/timerservice.h"
@@ -16,6 +17,7 @@ class ClickLabel;
 class Form2;
 class Form4;
 class frmAbout;
+class Form5;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +36,8 @@ public:
     const QImage &backgroundPicture() const;
     // The settings window makes its scheme the active one.
     ActiveScheme &activeScheme() { return m_scheme; }
+    // The music window switches the background track.
+    MediaPlayer &mediaPlayer() { return *MediaPlayer1; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +55,7 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
@@ -96,4 +101,6 @@ private:
     QPointer<Form2> m_settings;
     QPointer<frmAbout> m_about;
     QPointer<Form4> m_history;
+    std::unique_ptr<MediaPlayer> MediaPlayer1;
+    QPointer<Form5> m_musicWindow;
 };

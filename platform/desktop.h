@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 class Launcher;
+class MediaPlayer;
 class RegistryStore;
 class TimerService;
 
@@ -10,4 +14,6 @@ struct Desktop
     TimerService &timers;
     Launcher &launcher;
     RegistryStore &registry;
+    // Makes the main window's media player, which lives as long as the window.
+    std::function<std::unique_ptr<MediaPlayer>()> makeMediaPlayer;
 };

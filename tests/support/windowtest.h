@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/virtualclock.h"
 #include "support/recordinglauncher.h"
+#include "support/recordingmediaplayer.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ protected:
     VirtualClock clock;
     RecordingLauncher launcher;
     RegistryStore registry;
-    Desktop desktop{clock, launcher, registry};
+    // What the main window's media player was asked, in order.
+    std::vector<std::string> playerCalls;
+    Desktop desktop{clock, launcher, registry,
+                    [this] { return std::make_unique<RecordingMediaPlayer>(playerCalls); }};
     std::unique_ptr<Form1> form;
 };
