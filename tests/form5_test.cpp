@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(MusicWindow, LoadPlaysTheRecordedTrackBeforeAnythingElse)
+TEST_F(MusicWindow, LoadPlaysTheRecordedTrack)
 {
     openMainWindow();
     EXPECT_EQ(playerCalls, Calls{"file "});
