@@ -60,7 +60,7 @@ QImage pictureOrEmpty(const QString &fileName)
 } // namespace
 
 Form1::Form1(Desktop &desktop, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_desktop(desktop)
     , MediaPlayer1(desktop.makeMediaPlayer())
 {
@@ -141,6 +141,7 @@ void Form1::buildControls()
     Label20->setGeometry(twipsRect(5400, 0, 135, 135));
 
     Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), QStringLiteral("Start"));
+    setFirstFocus(Command1);
     // "Stop" lies exactly over "Start" while a game runs.
     Command2 = makeButton(this, "Command2", twipsRect(360, 1920, 855, 375), QStringLiteral("Stop"));
     Command2->hide();
@@ -201,17 +202,6 @@ void Form1::startTimers(TimerService &timers)
 const QImage &Form1::backgroundPicture() const
 {
     return Image4->picture();
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    centreOnScreen(*this);
-    Command1->setFocus();
-    Form_Load();
 }
 
 // The main window has no close box; a close from the window manager ends the

@@ -3,12 +3,12 @@
 #include "game/gamestate.h"
 #include "music/mediaplayer.h"
 #include "platform/desktop.h"
+#include "platform/formwindow.h"
 #include "platform/picturebox.h"
 #include "platform/timerservice.h"
 #include "schemes/activescheme.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -24,7 +24,7 @@ class QPushButton;
 // The main window: three reels, the command buttons and the statistics. The
 // game state and the active scheme live in the core; hidden labels mirror
 // them so the window keeps every item as the text it holds.
-class Form1 : public QWidget
+class Form1 : public FormWindow
 {
     Q_OBJECT
 
@@ -40,7 +40,6 @@ public:
     MediaPlayer &mediaPlayer() { return *MediaPlayer1; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -48,7 +47,7 @@ private:
     void connectState();
     void startTimers(TimerService &timers);
 
-    void Form_Load();
+    void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -70,7 +69,6 @@ private:
     Desktop &m_desktop;
     GameState m_game;
     ActiveScheme m_scheme;
-    bool m_loaded = false;
 
     PictureBox *Image1 = nullptr;
     PictureBox *Image2 = nullptr;

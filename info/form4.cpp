@@ -4,14 +4,13 @@
 #include "info/versionhistory.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
-#include "platform/windowkeeping.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 Form4::Form4(Form1 &mainWindow)
-    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mainWindow(mainWindow)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
@@ -21,7 +20,7 @@ Form4::Form4(Form1 &mainWindow)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Text1 = new QPlainTextEdit(this);
+    auto *Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 120, 5175, 2775));
     Text1->setReadOnly(true);
@@ -32,20 +31,10 @@ Form4::Form4(Form1 &mainWindow)
     Text1->setTabStopDistance(8 * Text1->fontMetrics().averageCharWidth());
     // The editor breaks lines at its own separators; the text keeps its CR LF.
     Text1->setPlainText(versionHistory().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setFirstFocus(Text1);
 
     QPushButton *Command1 = makeButton(this, "Command1", twipsRect(4440, 3000, 855, 195), QStringLiteral("Budiž"));
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
-}
-
-void Form4::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    centreOnScreen(*this);
-    Text1->setFocus();
-    Form_Load();
 }
 
 // The window's own picture lies over its orange background from the top-left

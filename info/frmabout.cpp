@@ -6,7 +6,6 @@
 #include "platform/launcher.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
-#include "platform/windowkeeping.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +27,7 @@ QLabel *makeColouredLabel(QWidget *parent, const char *name, QRect rect, const Q
 } // namespace
 
 frmAbout::frmAbout(Desktop &desktop, Form1 &mainWindow)
-    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_desktop(desktop)
     , m_mainWindow(mainWindow)
 {
@@ -80,6 +79,7 @@ void frmAbout::buildControls()
     cmdSysInfo->setFont(smallArial);
     cmdSysInfo->setToolTip(QStringLiteral("Zobrazí informace o systému."));
     cmdOK = makeButton(this, "cmdOK", twipsRect(1800, 3120, 780, 345), QStringLiteral("OK"));
+    setFirstFocus(cmdOK);
     cmdOK->setToolTip(QStringLiteral("Ukončí tento dialog."));
     // A button with the focus takes Enter itself; anywhere else Enter and Esc press "OK".
     for (QPushButton *button : {Command1, cmdSysInfo, cmdOK})
@@ -100,17 +100,6 @@ void frmAbout::buildControls()
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
-}
-
-void frmAbout::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    centreOnScreen(*this);
-    cmdOK->setFocus();
-    Form_Load();
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

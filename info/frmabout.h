@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
-
-#include <QWidget>
+#include "platform/formwindow.h"
 
 class Form1;
 class PictureBox;
@@ -10,7 +9,7 @@ class QPushButton;
 
 // The program's title, version and notices, with launchers for the system's
 // information program and its help.
-class frmAbout : public QWidget
+class frmAbout : public FormWindow
 {
     Q_OBJECT
 
@@ -18,13 +17,12 @@ public:
     frmAbout(Desktop &desktop, Form1 &mainWindow);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();
 
-    void Form_Load();
+    void Form_Load() override;
     void cmdOK_Click();
     void cmdSysInfo_Click();
     void Command1_Click();
@@ -32,7 +30,6 @@ private:
 
     Desktop &m_desktop;
     Form1 &m_mainWindow;
-    bool m_loaded = false;
 
     PictureBox *Image2 = nullptr;
     QPushButton *cmdOK = nullptr;

@@ -51,7 +51,7 @@ QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QSt
 } // namespace
 
 Form2::Form2(Form1 &mainWindow, Launcher &launcher)
-    : QWidget(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mainWindow(mainWindow)
     , m_launcher(launcher)
 {
@@ -96,7 +96,8 @@ void Form2::buildControls()
     setColours(Command2, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
     QPushButton *Command3 = makeButton(this, "Command3", twipsRect(2280, 3000, 1215, 255),
                                        QStringLiteral("Hlasitost hudby"));
-    Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), QStringLiteral("Ok"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), QStringLiteral("Ok"));
+    setFirstFocus(Command1);
 
     setTabOrder(Command1, File1);
     setTabOrder(File1, Text1);
@@ -107,17 +108,6 @@ void Form2::buildControls()
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    centreOnScreen(*this);
-    Command1->setFocus();
-    Form_Load();
 }
 
 void Form2::Form_Load()

@@ -6,7 +6,6 @@
 #include "platform/picturebox.h"
 #include "platform/picturedecoder.h"
 #include "platform/twips.h"
-#include "platform/windowkeeping.h"
 #include "schemes/schemefile.h"
 
 #include <QPushButton>
@@ -22,7 +21,7 @@ constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880,
 } // namespace
 
 Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_schemeFile(schemeFile)
     , m_background(background)
 {
@@ -47,19 +46,9 @@ Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *paren
         const QPoint at = facePositions[i];
         makeOutline(this, name.constData(), twipsRect(at.x(), at.y(), 2415, 2370));
     }
-    Command1 = makeButton(this, "Command1", twipsRect(0, 5280, 8175, 255), QStringLiteral("Zpět"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(0, 5280, 8175, 255), QStringLiteral("Zpět"));
+    setFirstFocus(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void Form3::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    centreOnScreen(*this);
-    Command1->setFocus();
-    Form_Load();
 }
 
 // Shows what it can; whatever is missing is told once, in one message.
