@@ -1,5 +1,6 @@
 #include "game/form1.h"
 #include "platform/picturebox.h"
+#include "support/facecolours.h"
 #include "support/windowtest.h"
 
 #include <QDir>
@@ -11,11 +12,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Six one-colour pictures, so a reel's picture tells which face it shows.
-const std::array<QColor, 6> faceColours = {QColor(0xE0, 0x20, 0x20), QColor(0x20, 0xE0, 0x20),
-                                           QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
-                                           QColor(0xE0, 0x20, 0xE0), QColor(0x20, 0xE0, 0xE0)};
 
 class MainWindow : public WindowTest
 {

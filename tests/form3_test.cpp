@@ -1,5 +1,6 @@
 #include "schemes/form2.h"
 #include "schemes/form3.h"
+#include "support/facecolours.h"
 #include "support/windowtest.h"
 
 #include <QLineEdit>
@@ -7,10 +8,6 @@
 #include <QTest>
 
 namespace {
-
-const std::array<QColor, 6> faceColours = {QColor(0xE0, 0x20, 0x20), QColor(0x20, 0xE0, 0x20),
-                                           QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
-                                           QColor(0xE0, 0x20, 0xE0), QColor(0x20, 0xE0, 0xE0)};
 
 // The settings window open over the main window, with a scheme of six
 // one-colour pictures named in its text field.
