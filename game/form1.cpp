@@ -41,9 +41,7 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
 {
     QLabel *label = makeLabel(parent, name, rect, text);
     label->setFont(smallArial(true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, yellow);
-    label->setPalette(palette);
+    setTextColour(label, yellow);
     return label;
 }
 
@@ -70,10 +68,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     icon.addFile(QStringLiteral(":/pikol-48.png"));
     setWindowIcon(icon);
     setFixedSize(twipsSize(5490, 3000));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, yellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, yellow);
 
     buildControls();
     connectState();

@@ -15,10 +15,7 @@ Form4::Form4(Form1 &mainWindow)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
     resize(twipsSize(5415, 3255));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0x80, 0x00));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, QColor(0xFF, 0x80, 0x00));
 
     auto *Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

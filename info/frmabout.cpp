@@ -17,9 +17,7 @@ namespace {
 QLabel *makeColouredLabel(QWidget *parent, const char *name, QRect rect, const QString &text, QColor colour)
 {
     QLabel *label = makeLabel(parent, name, rect, text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(label, colour);
     label->setWordWrap(true);
     return label;
 }
@@ -37,10 +35,7 @@ frmAbout::frmAbout(Desktop &desktop, Form1 &mainWindow)
     icon.addFile(QStringLiteral(":/about-16.png"));
     setWindowIcon(icon);
     setFixedSize(twipsSize(2655, 3495));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, QColor(0xFF, 0xFF, 0x00));
     buildControls();
 }
 
@@ -53,9 +48,7 @@ void frmAbout::buildControls()
     const QColor white(0xFF, 0xFF, 0xFF);
 
     // Empty until the load gives it the main window's background picture.
-    Image2 = new PictureBox(Sizing::Natural, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twipsRect(0, 0, 1695, 2175));
+    Image2 = makePictureBox(this, "Image2", twipsRect(0, 0, 1695, 2175), Sizing::Natural, {});
     makeColouredLabel(this, "lblDisclaimer", twipsRect(120, 1440, 2295, 1665),
                       QStringLiteral("Program je zdarma. Nesmí se prodávat ani jinak využívat pro zisk "
                                      "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "

@@ -62,10 +62,7 @@ private:
 QLabel *makeOpaqueLabel(QWidget *frame, const char *name, QRect rect, const QString &text)
 {
     QLabel *label = makeLabel(frame, name, rect, text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    fillBackground(label, label->palette().color(QPalette::HighlightedText));
     label->setWordWrap(true);
     return label;
 }
@@ -88,19 +85,13 @@ frmSplash::frmSplash(TimerService &timers, std::function<void()> showMainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(5850, 3450));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Disabled, QPalette::Text));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, palette().color(QPalette::Disabled, QPalette::Text));
 
     auto *Frame1 = new SplashFrame(this, [this] { Frame1_Click(); });
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 60, 5625, 3315));
-    QPalette framePalette = Frame1->palette();
-    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Base));
-    framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Text));
-    Frame1->setPalette(framePalette);
-    Frame1->setAutoFillBackground(true);
+    fillBackground(Frame1, Frame1->palette().color(QPalette::Base));
+    setTextColour(Frame1, Frame1->palette().color(QPalette::Text));
     buildControls(Frame1);
 }
 

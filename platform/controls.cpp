@@ -23,6 +23,21 @@ QFont windowDefaultFont()
     return makeFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
 {
     auto *label = new QLabel(text, parent);

@@ -17,6 +17,11 @@ QFont makeFont(const QString &family, qreal points, bool bold = false);
 // The font of every control that sets none of its own.
 QFont windowDefaultFont();
 
+// Paints a widget's background in one colour.
+void fillBackground(QWidget *widget, const QColor &colour);
+// The colour of a widget's text, and of outlines drawn on it.
+void setTextColour(QWidget *widget, const QColor &colour);
+
 // A label with no background, its text at the top left.
 QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text);
 // A box made with no picture name starts empty.

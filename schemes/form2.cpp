@@ -32,14 +32,6 @@ QPointer<Form3> &gallery()
     return window;
 }
 
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-}
-
 QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QString &text, bool bold)
 {
     QLabel *label = makeLabel(frame, name, rect, text);
@@ -57,8 +49,7 @@ Form2::Form2(Form1 &mainWindow, Launcher &launcher)
 {
     setWindowTitle(QStringLiteral("Nastavení:"));
     setFixedSize(twipsSize(4605, 3315));
-    setColours(this, white, palette().color(QPalette::WindowText));
-    setAutoFillBackground(true);
+    fillBackground(this, white);
     buildControls();
 }
 
@@ -71,9 +62,8 @@ void Form2::buildControls()
     auto *Frame1 = new QGroupBox(QStringLiteral("Schéma:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 4335, 2775));
-    const QColor highlightText = palette().color(QPalette::HighlightedText);
-    setColours(Frame1, navy, highlightText);
-    Frame1->setAutoFillBackground(true);
+    fillBackground(Frame1, navy);
+    setTextColour(Frame1, palette().color(QPalette::HighlightedText));
 
     Image1 = makePictureBox(Frame1, "Image1", twipsRect(3120, 600, 1095, 1035), Sizing::Stretch,
                             QStringLiteral(":/game/kostka1.jpg"));
@@ -84,20 +74,21 @@ void Form2::buildControls()
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipsRect(120, 600, 2895, 1650));
-    setColours(File1, white, Qt::black);
 
     Text1 = new QLineEdit(QStringLiteral("Puntíky.schm"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 2400, 2895, 285));
-    setColours(Text1, white, Qt::black);
 
     QPushButton *Command2 = makeButton(Frame1, "Command2", twipsRect(3120, 1680, 1095, 195),
                                        QStringLiteral("Zobrazit vše"));
-    setColours(Command2, palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
     QPushButton *Command3 = makeButton(this, "Command3", twipsRect(2280, 3000, 1215, 255),
                                        QStringLiteral("Hlasitost hudby"));
     QPushButton *Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), QStringLiteral("Ok"));
     setFirstFocus(Command1);
+
+    // The controls in the frame keep the window's colours, not the frame's navy.
+    for (QWidget *control : std::initializer_list<QWidget *>{File1, Text1, Command2})
+        control->setPalette(palette());
 
     setTabOrder(Command1, File1);
     setTabOrder(File1, Text1);

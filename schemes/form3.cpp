@@ -27,10 +27,7 @@ Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *paren
 {
     setWindowTitle(QStringLiteral("Zobrazení grafiky (výstup):"));
     resize(twipsSize(8175, 5580));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, yellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, yellow);
 
     // Made from the bottom of the stacking order up.
     using Sizing = PictureBox::Sizing;
