@@ -1,11 +1,8 @@
+#include "desktop.h"
 #include "game/form1.h"
 #include "info/frmsplash.h"
 #include "music/sdlmediaplayer.h"
-#include "platform/controls.h"
-#include "platform/desktop.h"
-#include "platform/launcher.h"
-#include "platform/machineregistry.h"
-#include "platform/timerservice.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 
@@ -15,16 +12,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(windowDefaultFont());
-    RealTimerService timers;
-    DesktopLauncher launcher;
-    RegistryStore registry = machineRegistry();
-    Desktop desktop{timers, launcher, registry, [] { return std::make_unique<SdlMediaPlayer>(); }};
+    Desktop desktop;
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.
     std::unique_ptr<Form1> mainWindow;
-    auto *splash = new frmSplash(timers, [&] {
-        mainWindow = std::make_unique<Form1>(desktop);
+    auto *splash = new frmSplash(desktop.timers, [&] {
+        mainWindow = std::make_unique<Form1>(desktop.timers, desktop.launcher, desktop.registry,
+                                             std::make_unique<SdlMediaPlayer>());
         mainWindow->show();
     });
     splash->show();

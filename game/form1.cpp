@@ -1,18 +1,15 @@
 #include "game/form1.h"
 
 #include "game/periods.h"
-#include "info/form4.h"
-#include "info/frmabout.h"
+#include "game/secondarywindows.h"
 #include "itemfile/itemfileerror.h"
-#include "music/form5.h"
+#include "music/mediaplayer.h"
 #include "music/trackchoice.h"
-#include "platform/clicklabel.h"
-#include "platform/controls.h"
-#include "platform/messagebox.h"
 #include "platform/picturedecoder.h"
-#include "platform/twips.h"
-#include "platform/windowkeeping.h"
-#include "schemes/form2.h"
+#include "widgets/clicklabel.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,13 +25,29 @@ QFont smallArial(bool bold = false)
     return makeFont(QStringLiteral("Arial"), 6.75, bold);
 }
 
-// A label under the button row that is never seen; its caption holds state.
-QLabel *makeHiddenLabel(QWidget *parent, const char *name, QRect rect, const QString &text = {})
+// The program has always kept its game state and the active scheme as the
+// captions of labels that are never seen. They stay, each following one item
+// of the core, so every item can still be read as the text it is.
+struct HiddenLabel
 {
-    QLabel *label = makeLabel(parent, name, rect, text);
-    label->hide();
-    return label;
-}
+    const char *name;
+    QString (*caption)(const GameState &game, const ActiveScheme &scheme);
+};
+
+const HiddenLabel hiddenLabels[] = {
+    {"Label1", [](const GameState &game, const ActiveScheme &) { return game.runningFlag(); }},
+    {"Label2", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(1); }},
+    {"Label3", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(2); }},
+    {"Label4", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(3); }},
+    {"Label5", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(4); }},
+    {"Label6", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(5); }},
+    {"Label7", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(6); }},
+    {"Label12", [](const GameState &game, const ActiveScheme &) { return game.total(); }},
+    {"Label13", [](const GameState &, const ActiveScheme &) { return QStringLiteral("Celkový počet bodů:"); }},
+    {"Label14", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Left); }},
+    {"Label15", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Middle); }},
+    {"Label16", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Right); }},
+};
 
 // A caption of the statistics: yellow small bold Arial with no background.
 QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const QString &text)
@@ -57,10 +70,13 @@ QImage pictureOrEmpty(const QString &fileName)
 
 } // namespace
 
-Form1::Form1(Desktop &desktop, QWidget *parent)
+Form1::Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, std::unique_ptr<MediaPlayer> player,
+             QWidget *parent)
     : FormWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_desktop(desktop)
-    , MediaPlayer1(desktop.makeMediaPlayer())
+    , m_launcher(launcher)
+    , m_registry(registry)
+    , MediaPlayer1(std::move(player))
+    , m_windows(std::make_unique<SecondaryWindows>())
 {
     setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
     QIcon icon;
@@ -72,19 +88,22 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
 
     buildControls();
     connectState();
-    startTimers(desktop.timers);
+    startTimers(timers);
 }
 
-// The music window has no parent, so it goes with the main window here.
-Form1::~Form1()
-{
-    delete m_musicWindow;
-}
+Form1::~Form1() = default;
 
 // Controls are made from the bottom of the stacking order up, so each one
 // covers those made before it; the buttons come last and cover everything.
 void Form1::buildControls()
 {
+    for (const HiddenLabel &hidden : hiddenLabels) {
+        QLabel *label = makeLabel(this, hidden.name, {}, {});
+        label->hide();
+        m_hiddenLabels.push_back(label);
+    }
+    refreshHiddenLabels();
+
     using Sizing = PictureBox::Sizing;
     Image4 = makePictureBox(this, "Image4", twipsRect(0, 0, 9600, 6750), Sizing::Natural,
                             QStringLiteral(":/background.jpg"));
@@ -92,17 +111,8 @@ void Form1::buildControls()
                             QStringLiteral(":/game/kostka1.jpg"));
     Image3 = makePictureBox(this, "Image3", twipsRect(3720, 120, 1575, 1635), Sizing::Stretch,
                             QStringLiteral(":/game/kostka5.jpg"));
-    Label1 = makeHiddenLabel(this, "Label1", twipsRect(2400, 1920, 375, 255), QStringLiteral("0"));
     makeOutline(this, "Shape1", twipsRect(360, 120, 1575, 1650));
     makeOutline(this, "Shape3", twipsRect(3720, 120, 1575, 1650));
-    schemeLabels = {
-        makeHiddenLabel(this, "Label2", twipsRect(1200, 1920, 1575, 255)),
-        makeHiddenLabel(this, "Label3", twipsRect(2040, 2040, 1335, 15)),
-        makeHiddenLabel(this, "Label4", twipsRect(2400, 1920, 1575, 255)),
-        makeHiddenLabel(this, "Label5", twipsRect(720, 1920, 1095, 255)),
-        makeHiddenLabel(this, "Label6", twipsRect(720, 1920, 1215, 255)),
-        makeHiddenLabel(this, "Label7", twipsRect(1320, 1920, 1215, 255)),
-    };
     makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), QStringLiteral("Počet her:"));
     Label9 = makeStatisticLabel(this, "Label9", twipsRect(1200, 2520, 615, 135), QStringLiteral("0"));
     Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
@@ -110,16 +120,6 @@ void Form1::buildControls()
     makeOutline(this, "Shape2", twipsRect(2040, 120, 1575, 1650));
     Label10 = makeStatisticLabel(this, "Label10", twipsRect(2640, 2520, 615, 375), QStringLiteral("0"));
     makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), QStringLiteral("Počet bodů:"));
-
-    const QFont totalFont = makeFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    Label12 = makeHiddenLabel(this, "Label12", twipsRect(2280, 1920, 1695, 375), QStringLiteral("0"));
-    Label12->setFont(totalFont);
-    makeHiddenLabel(this, "Label13", twipsRect(1560, 1920, 2175, 375),
-                    QStringLiteral("Celkový počet bodů:"))
-        ->setFont(totalFont);
-    digitLabels[2] = makeHiddenLabel(this, "Label16", twipsRect(1320, 1920, 975, 255), QStringLiteral("0"));
-    digitLabels[1] = makeHiddenLabel(this, "Label15", twipsRect(1080, 1920, 975, 375), QStringLiteral("0"));
-    digitLabels[0] = makeHiddenLabel(this, "Label14", twipsRect(600, 1920, 975, 375), QStringLiteral("0"));
 
     makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
                        QStringLiteral("Průměrný počet bodů:"));
@@ -170,19 +170,21 @@ void Form1::buildControls()
 // The labels show the game state and the active scheme exactly as text.
 void Form1::connectState()
 {
-    connect(&m_game, &GameState::runningFlagChanged, Label1, &QLabel::setText);
     connect(&m_game, &GameState::runningFlagChanged, this,
             [this] { Command2->setVisible(m_game.isRunning()); });
     connect(&m_game, &GameState::gamesChanged, Label9, &QLabel::setText);
     connect(&m_game, &GameState::lastScoreChanged, Label10, &QLabel::setText);
-    connect(&m_game, &GameState::totalChanged, Label12, &QLabel::setText);
     connect(&m_game, &GameState::averageChanged, Label18, &QLabel::setText);
-    connect(&m_game, &GameState::digitChanged, this, [this](Reel reel, const QString &digit) {
-        digitLabels[static_cast<std::size_t>(reel)]->setText(digit);
-    });
-    connect(&m_scheme, &ActiveScheme::faceChanged, this, [this](int faceNumber, const QString &name) {
-        schemeLabels[static_cast<std::size_t>(faceNumber - 1)]->setText(name);
-    });
+    for (auto changed : {&GameState::runningFlagChanged, &GameState::totalChanged})
+        connect(&m_game, changed, this, &Form1::refreshHiddenLabels);
+    connect(&m_game, &GameState::digitChanged, this, &Form1::refreshHiddenLabels);
+    connect(&m_scheme, &ActiveScheme::faceChanged, this, &Form1::refreshHiddenLabels);
+}
+
+void Form1::refreshHiddenLabels()
+{
+    for (std::size_t i = 0; i < m_hiddenLabels.size(); ++i)
+        m_hiddenLabels[i]->setText(hiddenLabels[i].caption(m_game, m_scheme));
 }
 
 void Form1::startTimers(TimerService &timers)
@@ -241,7 +243,9 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    showOrRaise(m_settings, [this] { return new Form2(*this, m_desktop.launcher); });
+    m_windows->settings.showOrRaise([this] {
+        return new Form2(m_scheme, backgroundPicture(), m_launcher, m_windows->gallery, this);
+    });
 }
 
 void Form1::Command4_Click()
@@ -251,17 +255,18 @@ void Form1::Command4_Click()
 
 void Form1::Command5_Click()
 {
-    showOrRaise(m_about, [this] { return new frmAbout(m_desktop, *this); });
+    m_windows->about.showOrRaise([this] { return new frmAbout(backgroundPicture(), m_launcher, m_registry, this); });
 }
 
 void Form1::Command6_Click()
 {
-    showOrRaise(m_history, [this] { return new Form4(*this); });
+    m_windows->history.showOrRaise([this] { return new Form4(backgroundPicture(), this); });
 }
 
 void Form1::Command7_Click()
 {
-    showOrRaise(m_musicWindow, [this] { return new Form5(*this); });
+    // A window of its own in the taskbar, so it has no parent; it goes with this one all the same.
+    m_windows->music.showOrRaise([this] { return new Form5(*MediaPlayer1, this); });
 }
 
 void Form1::Timer1_Timer()

@@ -1,43 +1,37 @@
 #pragma once
 
 #include "game/gamestate.h"
-#include "music/mediaplayer.h"
-#include "platform/desktop.h"
-#include "platform/formwindow.h"
-#include "platform/picturebox.h"
 #include "platform/timerservice.h"
 #include "schemes/activescheme.h"
-
-#include <QPointer>
+#include "widgets/formwindow.h"
+#include "widgets/picturebox.h"
 
 #include <array>
+#include <vector>
 #include <memory>
 
 class ClickLabel;
-class Form2;
-class Form4;
-class frmAbout;
-class Form5;
+class Launcher;
+class MediaPlayer;
 class QLabel;
 class QPushButton;
+class RegistryStore;
+struct SecondaryWindows;
 
-// The main window: three reels, the command buttons and the statistics. The
-// game state and the active scheme live in the core; hidden labels mirror
-// them so the window keeps every item as the text it holds.
+// The main window: three reels, the command buttons and the statistics. It
+// owns the game state, the active scheme, the background picture and the
+// media player, and opens every other window, handing each what it uses.
 class Form1 : public FormWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Desktop &desktop, QWidget *parent = nullptr);
+    Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, std::unique_ptr<MediaPlayer> player,
+          QWidget *parent = nullptr);
     ~Form1() override;
 
     // Other windows copy this picture as their background.
     const QImage &backgroundPicture() const;
-    // The settings window makes its scheme the active one.
-    ActiveScheme &activeScheme() { return m_scheme; }
-    // The music window switches the background track.
-    MediaPlayer &mediaPlayer() { return *MediaPlayer1; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,6 +39,7 @@ protected:
 private:
     void buildControls();
     void connectState();
+    void refreshHiddenLabels();
     void startTimers(TimerService &timers);
 
     void Form_Load() override;
@@ -66,7 +61,8 @@ private:
     PictureBox *reelBox(Reel reel) const;
     void setReelSizing(PictureBox::Sizing sizing);
 
-    Desktop &m_desktop;
+    Launcher &m_launcher;
+    RegistryStore &m_registry;
     GameState m_game;
     ActiveScheme m_scheme;
 
@@ -74,12 +70,9 @@ private:
     PictureBox *Image2 = nullptr;
     PictureBox *Image3 = nullptr;
     PictureBox *Image4 = nullptr;
-    QLabel *Label1 = nullptr;
-    std::array<QLabel *, schemeFaceCount> schemeLabels{}; // Label2 to Label7
+    std::vector<QLabel *> m_hiddenLabels;
     QLabel *Label9 = nullptr;
     QLabel *Label10 = nullptr;
-    QLabel *Label12 = nullptr;
-    std::array<QLabel *, 3> digitLabels{}; // Label14 to Label16
     QLabel *Label18 = nullptr;
     ClickLabel *Label19 = nullptr;
     ClickLabel *Label20 = nullptr;
@@ -96,9 +89,7 @@ private:
     std::unique_ptr<TimerService::Timer> Timer4;
     std::unique_ptr<TimerService::Timer> Timer5;
 
-    QPointer<Form2> m_settings;
-    QPointer<frmAbout> m_about;
-    QPointer<Form4> m_history;
     std::unique_ptr<MediaPlayer> MediaPlayer1;
-    QPointer<Form5> m_musicWindow;
+    // Last, so the windows it keeps go before anything they were handed.
+    std::unique_ptr<SecondaryWindows> m_windows;
 };

@@ -1,17 +1,16 @@
 #include "info/form4.h"
 
-#include "game/form1.h"
 #include "info/versionhistory.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
+#include "widgets/controls.h"
+#include "widgets/twips.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Form4::Form4(Form1 &mainWindow)
-    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_mainWindow(mainWindow)
+Form4::Form4(const QImage &background, QWidget *parent)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
     resize(twipsSize(5415, 3255));
@@ -44,7 +43,7 @@ void Form4::paintEvent(QPaintEvent *)
 
 void Form4::Form_Load()
 {
-    m_picture = m_mainWindow.backgroundPicture();
+    m_picture = m_background;
     update();
 }
 

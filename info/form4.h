@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/formwindow.h"
+#include "widgets/formwindow.h"
 
 #include <QImage>
-
-class Form1;
 
 // The version history as fixed, read-only text, over the main window's
 // background picture.
@@ -13,7 +11,7 @@ class Form4 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form4(Form1 &mainWindow);
+    Form4(const QImage &background, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,6 +20,6 @@ private:
     void Form_Load() override;
     void Command1_Click();
 
-    Form1 &m_mainWindow;
+    const QImage &m_background;
     QImage m_picture;
 };

@@ -1,11 +1,10 @@
 #include "info/frmabout.h"
 
-#include "game/form1.h"
 #include "info/systeminformation.h"
-#include "platform/controls.h"
+#include "widgets/controls.h"
 #include "platform/launcher.h"
-#include "platform/messagebox.h"
-#include "platform/twips.h"
+#include "widgets/messagebox.h"
+#include "widgets/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,10 +23,11 @@ QLabel *makeColouredLabel(QWidget *parent, const char *name, QRect rect, const Q
 
 } // namespace
 
-frmAbout::frmAbout(Desktop &desktop, Form1 &mainWindow)
-    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_desktop(desktop)
-    , m_mainWindow(mainWindow)
+frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *parent)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_background(background)
+    , m_launcher(launcher)
+    , m_registry(registry)
 {
     setWindowTitle(QStringLiteral("O programu"));
     QIcon icon;
@@ -110,7 +110,7 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 
 void frmAbout::Form_Load()
 {
-    Image2->setPicture(m_mainWindow.backgroundPicture());
+    Image2->setPicture(m_background);
 }
 
 void frmAbout::cmdOK_Click()
@@ -126,11 +126,11 @@ void frmAbout::cmdSysInfo_Click()
 // The help viewer's failure to start is no concern of the game.
 void frmAbout::Command1_Click()
 {
-    m_desktop.launcher.start(QStringLiteral("WINHLP32.EXE HELP\\WINDOWS.HLP"), LaunchWindow::Minimized);
+    m_launcher.start(QStringLiteral("WINHLP32.EXE HELP\\WINDOWS.HLP"), LaunchWindow::Minimized);
 }
 
 void frmAbout::StartSysInfo()
 {
-    if (!startSystemInformation(m_desktop.registry, m_desktop.launcher))
+    if (!startSystemInformation(m_registry, m_launcher))
         showFailureMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
 }

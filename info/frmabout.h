@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/desktop.h"
-#include "platform/formwindow.h"
+#include "widgets/formwindow.h"
 
-class Form1;
+#include <QImage>
+
+class Launcher;
 class PictureBox;
+class RegistryStore;
 class QPushButton;
 
 // The program's title, version and notices, with launchers for the system's
@@ -14,7 +16,7 @@ class frmAbout : public FormWindow
     Q_OBJECT
 
 public:
-    frmAbout(Desktop &desktop, Form1 &mainWindow);
+    frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,8 +30,9 @@ private:
     void Command1_Click();
     void StartSysInfo();
 
-    Desktop &m_desktop;
-    Form1 &m_mainWindow;
+    const QImage &m_background;
+    Launcher &m_launcher;
+    RegistryStore &m_registry;
 
     PictureBox *Image2 = nullptr;
     QPushButton *cmdOK = nullptr;

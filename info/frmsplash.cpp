@@ -1,8 +1,7 @@
 #include "info/frmsplash.h"
 
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "platform/windowkeeping.h"
+#include "widgets/controls.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -79,7 +78,7 @@ QLabel *sizedToText(QLabel *label, const QFont &font, Qt::Alignment alignment)
 } // namespace
 
 frmSplash::frmSplash(TimerService &timers, std::function<void()> showMainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : FormWindow(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_timers(timers)
     , m_showMainWindow(std::move(showMainWindow))
 {
@@ -127,13 +126,9 @@ void frmSplash::buildControls(QWidget *frame)
     makeLabel(frame, "Label2", twipsRect(4680, 480, 855, 375), QStringLiteral("Malý moment."))->setWordWrap(true);
 }
 
-void frmSplash::showEvent(QShowEvent *event)
+// The time counts from the moment the splash appears.
+void frmSplash::Form_Load()
 {
-    QWidget::showEvent(event);
-    if (m_appeared)
-        return;
-    m_appeared = true;
-    centreOnScreen(*this);
     Timer1 = m_timers.startPeriodic(splashTime, [this] { Timer1_Timer(); });
 }
 

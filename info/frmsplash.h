@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/timerservice.h"
-
-#include <QWidget>
+#include "widgets/formwindow.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +10,7 @@
 // It opens the main window 342 ms after it appeared and closes; a click on a
 // bare part of its frame before then closes it and ends the program instead.
 // It deletes itself when it closes.
-class frmSplash : public QWidget
+class frmSplash : public FormWindow
 {
     Q_OBJECT
 
@@ -20,16 +19,15 @@ public:
     ~frmSplash() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls(QWidget *frame);
+    void Form_Load() override;
     void Timer1_Timer();
     void Frame1_Click();
 
     TimerService &m_timers;
     std::function<void()> m_showMainWindow;
     std::unique_ptr<TimerService::Timer> Timer1;
-    bool m_appeared = false;
 };

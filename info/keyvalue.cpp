@@ -1,6 +1,6 @@
 #include "info/keyvalue.h"
 
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "itemfile/itemreader.h"
 
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 #include "itemfile/itemfileerror.h"
 #include "platform/localpath.h"
 

@@ -1,6 +1,6 @@
 #include "itemfile/itemwriter.h"
 
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 #include "itemfile/itemfileerror.h"
 
 namespace {

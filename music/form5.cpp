@@ -1,12 +1,11 @@
 #include "music/form5.h"
 
-#include "game/form1.h"
 #include "itemfile/itemfileerror.h"
 #include "music/mediaplayer.h"
 #include "music/trackchoice.h"
-#include "platform/controls.h"
-#include "platform/messagebox.h"
-#include "platform/twips.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/twips.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -26,8 +25,9 @@ QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 
 // A window of its own in the taskbar, placed by the window manager, with
 // neither caption buttons nor a system menu: "Ok" is the only way out.
-Form5::Form5(Form1 &mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Form5::Form5(MediaPlayer &player, QWidget *mainWindow)
+    : FormWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
+    , m_player(player)
     , m_mainWindow(mainWindow)
 {
     setWindowTitle(QStringLiteral("Hudba"));
@@ -37,7 +37,7 @@ Form5::Form5(Form1 &mainWindow)
 
 void Form5::buildControls()
 {
-    Command1 = makeButton(this, "Command1", twipsRect(600, 1680, 615, 255), QStringLiteral("Ok"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(600, 1680, 615, 255), QStringLiteral("Ok"));
 
     auto *Frame1 = new QGroupBox(QStringLiteral("Vyber si číslo hudby"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -55,7 +55,7 @@ void Form5::buildControls()
                    QStringLiteral(":/ear.png"));
 
     setTabOrder(Command1, options[0]);
-    Command1->setFocus();
+    setFirstFocus(Command1);
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
 }
 
@@ -76,13 +76,12 @@ void Form5::Command1_Click()
         TrackChoice::record(track);
     } catch (const ItemFileError &error) {
         // The music still changes; only the next start will not remember it.
-        showFailureMessage(&m_mainWindow,
+        showFailureMessage(m_mainWindow,
                            error.userMessage()
                                + QStringLiteral("\nZvolená hudba hraje, ale volba se neuložila."));
     }
-    MediaPlayer &player = m_mainWindow.mediaPlayer();
-    player.stop();
-    player.setFileName(track);
-    player.play();
+    m_player.stop();
+    m_player.setFileName(track);
+    m_player.play();
     close();
 }

@@ -1,28 +1,28 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/formwindow.h"
 
 #include <array>
 
-class Form1;
-class QPushButton;
+class MediaPlayer;
 class QRadioButton;
 
 // The music window "Hudba": six option buttons for the six tracks. "Ok"
-// records the choice, switches the main window's music to it and closes.
-class Form5 : public QWidget
+// records the choice, switches the player to it and closes. A choice that
+// cannot be recorded is told over the main window, as this one closes.
+class Form5 : public FormWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form5(Form1 &mainWindow);
+    Form5(MediaPlayer &player, QWidget *mainWindow);
 
 private:
     void buildControls();
     void Command1_Click();
     QString chosenTrack() const;
 
-    Form1 &m_mainWindow;
-    QPushButton *Command1 = nullptr;
+    MediaPlayer &m_player;
+    QWidget *m_mainWindow;
     std::array<QRadioButton *, 6> options{}; // Option1 to Option6
 };

@@ -1,6 +1,6 @@
 #include "platform/machineregistry.h"
 
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 
 #include <QStandardPaths>
 #include <QStringList>

@@ -1,13 +1,12 @@
 #include "schemes/form2.h"
 
-#include "game/form1.h"
 #include "itemfile/itemfileerror.h"
-#include "platform/controls.h"
+#include "schemes/activescheme.h"
+#include "widgets/controls.h"
 #include "platform/launcher.h"
-#include "platform/messagebox.h"
+#include "widgets/messagebox.h"
 #include "platform/picturedecoder.h"
-#include "platform/twips.h"
-#include "platform/windowkeeping.h"
+#include "widgets/twips.h"
 #include "schemes/form3.h"
 #include "schemes/schemefile.h"
 
@@ -16,21 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor navy(0x00, 0x00, 0x80);
-
-// One gallery for the whole program: it outlives the settings window that
-// opened it, and a settings window opened anew brings it forward.
-QPointer<Form3> &gallery()
-{
-    static QPointer<Form3> window;
-    return window;
-}
 
 QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QString &text, bool bold)
 {
@@ -42,10 +32,13 @@ QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QSt
 
 } // namespace
 
-Form2::Form2(Form1 &mainWindow, Launcher &launcher)
-    : FormWindow(&mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_mainWindow(mainWindow)
+Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
+             QWidget *parent)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_scheme(scheme)
+    , m_background(background)
     , m_launcher(launcher)
+    , m_gallery(gallery)
 {
     setWindowTitle(QStringLiteral("Nastavení:"));
     setFixedSize(twipsSize(4605, 3315));
@@ -103,7 +96,7 @@ void Form2::buildControls()
 
 void Form2::Form_Load()
 {
-    Image2->setPicture(m_mainWindow.backgroundPicture());
+    Image2->setPicture(m_background);
     const QStringList schemeFiles = QDir::current().entryList(
         {QStringLiteral("*.schm")}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     File1->addItems(schemeFiles);
@@ -129,7 +122,7 @@ void Form2::File1_Click()
 void Form2::Command1_Click()
 {
     try {
-        m_mainWindow.activeScheme().makeActive(readSchemeFile(Text1->text()));
+        m_scheme.makeActive(readSchemeFile(Text1->text()));
     } catch (const ItemFileError &error) {
         showFailureMessage(this, error.userMessage() + QStringLiteral("\nSchéma zůstává beze změny."));
         return;
@@ -137,11 +130,12 @@ void Form2::Command1_Click()
     close();
 }
 
+// There is one gallery for the whole program: it belongs to the window that
+// owns this one, so it stays open when this window closes, and a settings
+// window opened anew brings it forward.
 void Form2::Command2_Click()
 {
-    showOrRaise(gallery(), [this] {
-        return new Form3(Text1->text(), m_mainWindow.backgroundPicture(), &m_mainWindow);
-    });
+    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, parentWidget()); });
 }
 
 // Having no volume control to start is no reason to bother the user.

@@ -1,21 +1,27 @@
 #pragma once
 
-#include "platform/formwindow.h"
+#include "widgets/formwindow.h"
+#include "widgets/windowkeeping.h"
 
-class Form1;
+#include <QImage>
+
+class ActiveScheme;
+class Form3;
 class Launcher;
 class PictureBox;
 class QLineEdit;
 class QListWidget;
 
 // The settings window: lists the scheme files of the current folder,
-// previews one, makes the chosen one active and opens its gallery.
+// previews one, makes the chosen one active and opens its gallery. The
+// gallery is kept by the caller, as it outlives this window.
 class Form2 : public FormWindow
 {
     Q_OBJECT
 
 public:
-    Form2(Form1 &mainWindow, Launcher &launcher);
+    Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
+          QWidget *parent);
 
 private:
     void buildControls();
@@ -26,8 +32,10 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    Form1 &m_mainWindow;
+    ActiveScheme &m_scheme;
+    const QImage &m_background;
     Launcher &m_launcher;
+    WindowSlot<Form3> &m_gallery;
 
     PictureBox *Image1 = nullptr;
     PictureBox *Image2 = nullptr;

@@ -1,11 +1,11 @@
 #include "schemes/form3.h"
 
 #include "itemfile/itemfileerror.h"
-#include "platform/controls.h"
-#include "platform/messagebox.h"
-#include "platform/picturebox.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/picturebox.h"
 #include "platform/picturedecoder.h"
-#include "platform/twips.h"
+#include "widgets/twips.h"
 #include "schemes/schemefile.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formwindow.h"
+#include "widgets/formwindow.h"
 
 #include <QImage>
 #include <QString>

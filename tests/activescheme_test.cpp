@@ -1,6 +1,7 @@
 #include "itemfile/itemfileerror.h"
 #include "schemes/activescheme.h"
 #include "schemes/schemefile.h"
+#include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -19,9 +20,8 @@ SchemeNames names(std::initializer_list<const char *> list)
     return result;
 }
 
-struct RestoreCase
+struct RestoreCase : cases::Described
 {
-    const char *what;
     std::optional<QByteArray> obrIni;
     SchemeNames faces;
 };
@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                     names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "4.jpg", "4.jpg"})},
         RestoreCase{"no file: all empty", std::nullopt, names({"", "", "", "", "", ""})},
         RestoreCase{"a comma shifts the later faces", "a,b.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n",
-                    names({"a", "b.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})}));
+                    names({"a", "b.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})}),
+    cases::ByDescription());
 
-struct StoreCase
+struct StoreCase : cases::Described
 {
-    const char *what;
     SchemeNames names;
     QByteArray obrIni;
 };
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "k1.jpg\r\nk2.jpg\r\nk3.jpg\r\nk4.jpg\r\nk5.jpg\r\nPunt\xedky.jpg\r\n"},
         StoreCase{"a comma or leading spaces are quoted",
                   names({"C:\\obr\\1,5.jpg", "  2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}),
-                  "\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n"}));
+                  "\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n"}),
+    cases::ByDescription());
 
 TEST_F(Schemes, AFailedRewriteChangesNothing)
 {

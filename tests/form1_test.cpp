@@ -1,5 +1,5 @@
 #include "game/form1.h"
-#include "platform/picturebox.h"
+#include "widgets/picturebox.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
 
@@ -19,13 +19,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        QByteArray obrIni;
-        for (int face = 1; face <= 6; ++face) {
-            const QString name = QStringLiteral("f%1.png").arg(face);
-            writePicture(name, faceColours[face - 1]);
-            obrIni += name.toLatin1() + "\r\n";
-        }
-        writeBytes(QStringLiteral("Obr.ini"), obrIni);
+        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
     }
 
     Form1 &openWindow() { return openMainWindow(); }
@@ -53,7 +47,6 @@ protected:
 
     static constexpr std::array<const char *, 3> reelNames = {"Image1", "Image2", "Image3"};
     static constexpr std::array<const char *, 3> digitNames = {"Label14", "Label15", "Label16"};
-
 };
 
 TEST_F(MainWindow, OpensWithItsDesignedLook)
@@ -222,6 +215,21 @@ TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
     clock.advance(250ms);
     clickButton("Command2");
     EXPECT_NE(caption("Label12"), QStringLiteral("0"));
+}
+
+TEST_F(MainWindow, ExitAndACloseFromTheWindowManagerEndTheProgram)
+{
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Exit", [this] { clickButton("Command4"); }},
+        {"window manager", [this] { form->close(); }},
+    };
+    for (const auto &[way, close] : ways) {
+        openWindow();
+        // With another window still open, closing the main window alone would not end the event loop.
+        clickButton("Command7");
+        EXPECT_EQ(exitCodeOfEventLoopAround(close), 0) << way;
+        form.reset();
+    }
 }
 
 } // namespace

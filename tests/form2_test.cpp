@@ -11,6 +11,7 @@
 namespace {
 
 const QByteArray redScheme = "r1.png\r\nr2.png\r\nr3.png\r\nr4.png\r\nr5.png\r\nr6.png\r\n";
+const SchemeNames redNames = {"r1.png", "r2.png", "r3.png", "r4.png", "r5.png", "r6.png"};
 const QByteArray obrIni = "o1.png\r\no2.png\r\no3.png\r\no4.png\r\no5.png\r\no6.png\r\n";
 
 // The main window with its settings window open, in a folder of schemes
@@ -30,13 +31,7 @@ protected:
         settings = openSettings();
     }
 
-    Form2 *openSettings()
-    {
-        clickControl(form.get(), "Command3");
-        const auto open = openWindows<Form2>();
-        EXPECT_EQ(open.size(), 1u);
-        return open.empty() ? nullptr : open.front();
-    }
+    Form2 *openSettings() { return openedBy<Form2>(form.get(), "Command3"); }
 
     QListWidget *list() const { return control<QListWidget>(settings, "File1"); }
     QLineEdit *text() const { return control<QLineEdit>(settings, "Text1"); }
@@ -148,8 +143,7 @@ TEST_F(SettingsWindow, OkAppliesTheNamedSchemeAndCloses)
         clickControl(settings, "Command1");
 
         EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), redScheme) << c.what;
-        EXPECT_EQ(mainWindowLabels(), form->activeScheme().names());
-        EXPECT_EQ(form->activeScheme().face(6), QStringLiteral("r6.png"));
+        EXPECT_EQ(mainWindowLabels(), redNames) << c.what;
         EXPECT_TRUE(openWindows<Form2>().empty()) << c.what;
 
         writeBytes(QStringLiteral("Obr.ini"), obrIni);
@@ -162,7 +156,7 @@ TEST_F(SettingsWindow, ASchemeThatCannotBeReadChangesNothing)
 {
     writeBytes(QStringLiteral("kratke.schm"), "r1.png\r\nr2.png\r\n");
     QFile::remove(QStringLiteral("Puntíky.schm"));
-    const SchemeNames before = form->activeScheme().names();
+    const SchemeNames before = mainWindowLabels();
     // First with the text the window opens with, then with a typed name.
     const std::pair<const char *, const char *> cases[] = {
         {"", "Puntíky.schm: nebyl nalezen"}, {"kratke.schm", "kratke.schm: méně položek"}};
@@ -178,7 +172,7 @@ TEST_F(SettingsWindow, ASchemeThatCannotBeReadChangesNothing)
             EXPECT_TRUE(boxes.front()->text().contains(part)) << problem;
         delete boxes.front();
         EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), obrIni) << problem;
-        EXPECT_EQ(form->activeScheme().names(), before) << problem;
+        EXPECT_EQ(mainWindowLabels(), before) << problem;
         EXPECT_EQ(openWindows<Form2>().size(), 1u) << problem;
     }
 }

@@ -17,25 +17,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        QByteArray scheme;
-        for (int face = 1; face <= 6; ++face) {
-            const QString name = QStringLiteral("g%1.png").arg(face);
-            writePicture(name, faceColours[face - 1]);
-            scheme += name.toLatin1() + "\r\n";
-        }
-        writeBytes(QStringLiteral("Puntíky.schm"), scheme);
+        writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("g"));
         openMainWindow();
-        clickControl(form.get(), "Command3");
-        settings = openWindows<Form2>().front();
+        settings = openedBy<Form2>(form.get(), "Command3");
     }
 
-    Form3 *showAll()
-    {
-        clickControl(settings, "Command2");
-        const auto open = openWindows<Form3>();
-        EXPECT_EQ(open.size(), 1u);
-        return open.empty() ? nullptr : open.front();
-    }
+    Form3 *showAll() { return openedBy<Form3>(settings, "Command2"); }
 
     static const PictureBox *face(const Form3 *gallery, int number)
     {
@@ -126,8 +113,7 @@ TEST_F(Gallery, ASecondPressBringsTheOpenGalleryForward)
 
     // The gallery outlives the settings window; a new one brings it forward too.
     clickControl(settings, "Command1");
-    clickControl(form.get(), "Command3");
-    settings = openWindows<Form2>().front();
+    settings = openedBy<Form2>(form.get(), "Command3");
     EXPECT_EQ(showAll(), gallery);
 
     clickControl(gallery, "Command1");

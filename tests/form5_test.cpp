@@ -1,5 +1,6 @@
 #include "music/form5.h"
-#include "platform/picturebox.h"
+#include "widgets/picturebox.h"
+#include "support/describedcase.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -22,11 +23,8 @@ protected:
     {
         if (!form)
             openMainWindow();
-        // A window closed before is destroyed by now, as the event loop would have done.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clickControl(form.get(), "Command7");
-        const std::vector<Form5 *> open = openWindows<Form5>();
-        return open.size() == 1 ? open.front() : nullptr;
+        settle();
+        return openedBy<Form5>(form.get(), "Command7");
     }
 
     // What the player was asked after the main window loaded.
@@ -119,9 +117,15 @@ TEST_P(Choosing, OkRecordsTheTrackSwitchesToItAndCloses)
     EXPECT_TRUE(openWindows<Form5>().empty());
 }
 
+std::ostream &operator<<(std::ostream &out, const Choice &choice)
+{
+    return out << "Option" << choice.option << " plays " << choice.track;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryOption, Choosing,
                          ::testing::Values(Choice{1, "1.sn2"}, Choice{2, "2.sn2"}, Choice{3, "3.mid"},
-                                           Choice{4, "4.mid"}, Choice{5, "5.mid"}, Choice{6, "6.mid"}));
+                                           Choice{4, "4.mid"}, Choice{5, "5.mid"}, Choice{6, "6.mid"}),
+                         cases::ByPrintedRow());
 
 TEST_F(MusicWindow, EveryOpeningStartsAtOptionOneSoOkAloneSwitchesToTrackOne)
 {

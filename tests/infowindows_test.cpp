@@ -1,8 +1,8 @@
 #include "info/form4.h"
 #include "info/frmabout.h"
 #include "info/versionhistory.h"
-#include "itemfile/codepage.h"
-#include "platform/picturebox.h"
+#include "platform/codepage.h"
+#include "widgets/picturebox.h"
 #include "support/windowtest.h"
 
 #include <QDir>
@@ -33,14 +33,8 @@ protected:
     template<typename Window>
     Window *openedBy(const char *button)
     {
-        clickControl(form.get(), button);
-        const std::vector<Window *> open = openWindows<Window>();
-        EXPECT_EQ(open.size(), 1u);
-        return open.empty() ? nullptr : open.front();
+        return WindowTest::openedBy<Window>(form.get(), button);
     }
-
-    // Deletes the windows that closed.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Whether the window shows the main window's background picture at a point.
     bool showsBackgroundAt(QWidget *window, QPoint point) const

@@ -1,6 +1,7 @@
 #include "itemfile/itemfileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
+#include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -19,9 +20,8 @@ QStringList readAll(const QString &fileName)
     return items;
 }
 
-struct ReadCase
+struct ReadCase : cases::Described
 {
-    const char *what;
     QByteArray bytes;
     QStringList items;
 };
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line of spaces is an empty item", "   \r\nb\r\n", {"", "b"}},
         ReadCase{"an empty file has no item", "", {}},
         ReadCase{"Windows-1250 text", "Punt\xedky.schm\r\n\x9e\xe1\xe8" "ek\r\n",
-                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}}));
+                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}}),
+    cases::ByDescription());
 
 TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
 {

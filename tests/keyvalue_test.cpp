@@ -1,5 +1,5 @@
 #include "info/keyvalue.h"
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 

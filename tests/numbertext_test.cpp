@@ -1,4 +1,5 @@
 #include "game/numbertext.h"
+#include "support/describedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@ struct NumberCase
     QLocale::Language language;
     const char *text;
 };
+
+std::ostream &operator<<(std::ostream &out, const NumberCase &row)
+{
+    return out << row.text << " in " << QLocale::languageToCode(row.language).toStdString();
+}
 
 class NumberText : public ::testing::TestWithParam<NumberCase>
 {
@@ -31,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
                                            NumberCase{1332.0 / 4, QLocale::Czech, "333"},
                                            NumberCase{1665.0 / 2, QLocale::Czech, "832,5"},
                                            NumberCase{1234567, QLocale::Czech, "1234567"},
-                                           NumberCase{1234567, QLocale::English, "1234567"}));
+                                           NumberCase{1234567, QLocale::English, "1234567"}),
+                         cases::ByPrintedRow());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "music/sdlmediaplayer.h"
+#include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QByteArray>
@@ -34,7 +35,8 @@ qint64 writtenSoFar()
 }
 
 // The samples the driver writes from byte `from` on, `length` bytes of them;
-// waits while the driver renders, at most a bounded time.
+// waits while the driver renders on its own thread, at most a bounded time:
+// the one place the tests wait on real time, as the sound is real.
 std::vector<qint16> samplesWritten(qint64 from, qint64 length)
 {
     QElapsedTimer waited;
@@ -100,10 +102,16 @@ TEST_P(TrackKinds, SettingTheFileNameAlonePlaysTheTrackByItsContent)
     EXPECT_GT(rms(played), audible);
 }
 
+std::ostream &operator<<(std::ostream &out, const Track &track)
+{
+    return out << track.shipped << " as " << track.playedAs;
+}
+
 INSTANTIATE_TEST_SUITE_P(OggAndMidi, TrackKinds,
                          ::testing::Values(Track{"1.sn2", "1.sn2"}, Track{"3.mid", "3.mid"},
                                            // Named for the other kind; the content decides.
-                                           Track{"2.sn2", "ogg.mid"}, Track{"6.mid", "midi.sn2"}));
+                                           Track{"2.sn2", "ogg.mid"}, Track{"6.mid", "midi.sn2"}),
+                         cases::ByPrintedRow());
 
 TEST_F(DiskPlayer, StopSilencesAndPlayResumes)
 {

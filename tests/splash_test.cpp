@@ -1,10 +1,9 @@
 #include "info/frmsplash.h"
-#include "platform/picturebox.h"
+#include "widgets/picturebox.h"
 #include "support/windowtest.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -24,9 +23,6 @@ protected:
         splash->show();
         return splash;
     }
-
-    // Deletes the windows that closed.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static bool anyWindowVisible()
     {
@@ -106,13 +102,7 @@ TEST_F(Splash, AClickOnTheBareFrameEndsTheProgramWithNoWindowLeft)
     openSplash();
     clock.advance(300ms);
     QString clicked;
-    QTimer::singleShot(0, [&] { clicked = clickAt(splash, bareFrame)->objectName(); });
-    // The program's event loop ends; a guard stops it should it not.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(10s);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(exitCodeOfEventLoopAround([&] { clicked = clickAt(splash, bareFrame)->objectName(); }), 0);
 
     EXPECT_EQ(clicked, QStringLiteral("Frame1"));
     EXPECT_TRUE(splash.isNull());

@@ -1,5 +1,6 @@
 #include "itemfile/itemfileerror.h"
 #include "music/trackchoice.h"
+#include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -8,9 +9,8 @@
 
 namespace {
 
-struct RestoreCase
+struct RestoreCase : cases::Described
 {
-    const char *what;
     std::optional<QByteArray> soundIni;
     const char *track;
 };
@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"Windows-1250 text", "hudba\\\r\nP\xedse\xf2.mid\r\n", "hudba\\Píseň.mid"},
                       RestoreCase{"only a prefix", "5.mid\r\n", "5.mid"},
                       RestoreCase{"an empty file", "", ""},
-                      RestoreCase{"no file", std::nullopt, ""}));
+                      RestoreCase{"no file", std::nullopt, ""}),
+    cases::ByDescription());
 
 using Recording = InTempFolder;
 

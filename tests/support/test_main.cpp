@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 
@@ -6,6 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Headless unless told otherwise, so listing and running the tests needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setFont(windowDefaultFont());
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,7 +1,12 @@
 #include "support/windowtest.h"
 
+#include "support/facecolours.h"
+
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
 
 void WindowTest::SetUp()
 {
@@ -22,7 +27,7 @@ void WindowTest::TearDown()
 
 Form1 &WindowTest::openMainWindow()
 {
-    form = std::make_unique<Form1>(desktop);
+    form = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<RecordingMediaPlayer>(playerCalls));
     form->show();
     return *form;
 }
@@ -40,4 +45,30 @@ QWidget *WindowTest::clickControl(QWidget *window, const char *name)
 {
     const QWidget *target = control(window, name);
     return clickAt(window, target->mapTo(window, target->rect().center()));
+}
+
+void WindowTest::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int WindowTest::exitCodeOfEventLoopAround(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10s);
+    return QApplication::exec();
+}
+
+void WindowTest::writeSixPictureScheme(const QString &schemeFile, const QString &prefix)
+{
+    QByteArray scheme;
+    for (int face = 1; face <= 6; ++face) {
+        const QString name = prefix + QString::number(face) + QStringLiteral(".png");
+        writePicture(name, faceColours[face - 1]);
+        scheme += name.toUtf8() + "\r\n";
+    }
+    writeBytes(schemeFile, scheme);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/form1.h"
-#include "platform/desktop.h"
 #include "platform/registry.h"
 #include "platform/virtualclock.h"
 #include "support/recordinglauncher.h"
@@ -12,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // A main window on a virtual clock, with an empty registry, in a fresh
@@ -45,17 +45,36 @@ protected:
         return found;
     }
 
+    // Clicks a button of a window and returns the one window of a kind that
+    // is open then, or null when there is not exactly one.
+    template<typename Window>
+    static Window *openedBy(QWidget *window, const char *button)
+    {
+        clickControl(window, button);
+        const std::vector<Window *> open = openWindows<Window>();
+        EXPECT_EQ(open.size(), 1u) << button;
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+
     // Clicks whatever the user would hit at that point of the window.
     static QWidget *clickAt(QWidget *window, QPoint point);
     // Clicks the middle of a control.
     static QWidget *clickControl(QWidget *window, const char *name);
+
+    // Deletes the windows that closed, as the event loop would have done.
+    static void settle();
+    // Runs the program's event loop around an action and returns the loop's
+    // exit code; a guard ends the loop with 1 should nothing else end it.
+    static int exitCodeOfEventLoopAround(const std::function<void()> &action);
+
+    // A scheme file of six one-colour pictures, named prefix1.png to
+    // prefix6.png, each in its face's test colour.
+    static void writeSixPictureScheme(const QString &schemeFile, const QString &prefix);
 
     VirtualClock clock;
     RecordingLauncher launcher;
     RegistryStore registry;
     // What the main window's media player was asked, in order.
     std::vector<std::string> playerCalls;
-    Desktop desktop{clock, launcher, registry,
-                    [this] { return std::make_unique<RecordingMediaPlayer>(playerCalls); }};
     std::unique_ptr<Form1> form;
 };

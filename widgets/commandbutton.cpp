@@ -1,4 +1,4 @@
-#include "platform/commandbutton.h"
+#include "widgets/commandbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
-#include "platform/commandbutton.h"
-#include "platform/outline.h"
+#include "widgets/commandbutton.h"
+#include "widgets/outline.h"
 
 #include <QLabel>
 

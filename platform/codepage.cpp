@@ -1,4 +1,4 @@
-#include "itemfile/codepage.h"
+#include "platform/codepage.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "platform/windowkeeping.h"
+#include "widgets/windowkeeping.h"
 
 #include <QScreen>
 

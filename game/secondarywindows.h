@@ -1,0 +1,20 @@
+#pragma once
+
+#include "info/form4.h"
+#include "info/frmabout.h"
+#include "music/form5.h"
+#include "schemes/form2.h"
+#include "schemes/form3.h"
+#include "widgets/windowkeeping.h"
+
+// The windows the main window opens, each of them open at most once. The
+// gallery is opened from the settings window but outlives it, so it is kept
+// here with the others.
+struct SecondaryWindows
+{
+    WindowSlot<Form2> settings;
+    WindowSlot<Form3> gallery;
+    WindowSlot<frmAbout> about;
+    WindowSlot<Form4> history;
+    WindowSlot<Form5> music;
+};
