@@ -170,8 +170,13 @@ void Form1::buildControls()
 // The labels show the game state and the active scheme exactly as text.
 void Form1::connectState()
 {
-    connect(&m_game, &GameState::runningFlagChanged, this,
-            [this] { Command2->setVisible(m_game.isRunning()); });
+    // The focus follows the game to the button that is in front, so Space
+    // after Space plays game after game and never presses the covered "Start".
+    connect(&m_game, &GameState::runningFlagChanged, this, [this] {
+        const bool running = m_game.isRunning();
+        Command2->setVisible(running);
+        (running ? Command2 : Command1)->setFocus();
+    });
     connect(&m_game, &GameState::gamesChanged, Label9, &QLabel::setText);
     connect(&m_game, &GameState::lastScoreChanged, Label10, &QLabel::setText);
     connect(&m_game, &GameState::averageChanged, Label18, &QLabel::setText);

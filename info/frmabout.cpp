@@ -75,8 +75,6 @@ void frmAbout::buildControls()
     setFirstFocus(cmdOK);
     cmdOK->setToolTip(QStringLiteral("Ukončí tento dialog."));
     // A button with the focus takes Enter itself; anywhere else Enter and Esc press "OK".
-    for (QPushButton *button : {Command1, cmdSysInfo, cmdOK})
-        button->setAutoDefault(true);
     cmdOK->setDefault(true);
 
     PictureBox *picIcon = makePictureBox(this, "picIcon", twipsRect(240, 240, 540, 540), Sizing::Natural,

@@ -1,5 +1,6 @@
 #include "widgets/commandbutton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,4 +24,16 @@ void CommandButton::paintEvent(QPaintEvent *)
     // A button too low for two lines keeps its caption on one.
     const bool wraps = area.height() >= 2 * fontMetrics().height();
     painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0), caption);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held key presses once, as a held Space does.
+    if (!event->isAutoRepeat())
+        click();
 }

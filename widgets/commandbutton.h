@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A push button whose caption wraps onto more lines when it does not fit on
-// one and the button is high enough, as the game's small buttons need.
+// one and the button is high enough, as the game's small buttons need. Enter
+// presses a focused button, as Space does, in every window.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -13,4 +14,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
