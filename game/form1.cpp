@@ -6,6 +6,7 @@
 #include "music/mediaplayer.h"
 #include "music/trackchoice.h"
 #include "platform/picturedecoder.h"
+#include "widgets/accessibility.h"
 #include "widgets/clicklabel.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
@@ -58,6 +59,12 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
     return label;
 }
 
+// Screen readers hear a control by its caption and what it shows now.
+void nameWithValue(QWidget *control, const QString &caption, const QString &value)
+{
+    control->setAccessibleName(caption + QLatin1Char(' ') + value);
+}
+
 // A reel shows nothing for a picture it cannot load; the drawn digit stands.
 QImage pictureOrEmpty(const QString &fileName)
 {
@@ -100,6 +107,7 @@ void Form1::buildControls()
     for (const HiddenLabel &hidden : hiddenLabels) {
         QLabel *label = makeLabel(this, hidden.name, {}, {});
         label->hide();
+        keepOutOfAccessibility(label);
         m_hiddenLabels.push_back(label);
     }
     refreshHiddenLabels();
@@ -113,16 +121,16 @@ void Form1::buildControls()
                             QStringLiteral(":/game/kostka5.jpg"));
     makeOutline(this, "Shape1", twipsRect(360, 120, 1575, 1650));
     makeOutline(this, "Shape3", twipsRect(3720, 120, 1575, 1650));
-    makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), QStringLiteral("Počet her:"));
+    Label8 = makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), QStringLiteral("Počet her:"));
     Label9 = makeStatisticLabel(this, "Label9", twipsRect(1200, 2520, 615, 135), QStringLiteral("0"));
     Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
                             QStringLiteral(":/game/kostka2.jpg"));
     makeOutline(this, "Shape2", twipsRect(2040, 120, 1575, 1650));
     Label10 = makeStatisticLabel(this, "Label10", twipsRect(2640, 2520, 615, 375), QStringLiteral("0"));
-    makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), QStringLiteral("Počet bodů:"));
+    Label11 = makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), QStringLiteral("Počet bodů:"));
 
-    makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
-                       QStringLiteral("Průměrný počet bodů:"));
+    Label17 = makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
+                                 QStringLiteral("Průměrný počet bodů:"));
     Label18 = makeStatisticLabel(this, "Label18", twipsRect(2040, 2760, 3495, 135), QStringLiteral("0"));
     makePictureBox(this, "Image5", twipsRect(4680, 2280, 480, 480), Sizing::Natural,
                    QStringLiteral(":/cloud.png"));
@@ -134,6 +142,17 @@ void Form1::buildControls()
     Label20 = new ClickLabel(this);
     Label20->setObjectName(QStringLiteral("Label20"));
     Label20->setGeometry(twipsRect(5400, 0, 135, 135));
+    keepOutOfAccessibility(Label19);
+    keepOutOfAccessibility(Label20);
+
+    // Each number is announced with its caption, so the captions themselves
+    // are not announced again.
+    for (QLabel *caption : {Label8, Label11, Label17})
+        keepOutOfAccessibility(caption);
+    // The designed pictures.
+    nameReel(Reel::Left, 1);
+    nameReel(Reel::Middle, 2);
+    nameReel(Reel::Right, 5);
 
     Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), QStringLiteral("Start"));
     setFirstFocus(Command1);
@@ -177,9 +196,16 @@ void Form1::connectState()
         Command2->setVisible(running);
         (running ? Command2 : Command1)->setFocus();
     });
-    connect(&m_game, &GameState::gamesChanged, Label9, &QLabel::setText);
-    connect(&m_game, &GameState::lastScoreChanged, Label10, &QLabel::setText);
-    connect(&m_game, &GameState::averageChanged, Label18, &QLabel::setText);
+    const auto showNumber = [this](void (GameState::*changed)(const QString &), QLabel *number, QLabel *caption) {
+        nameWithValue(number, caption->text(), number->text());
+        connect(&m_game, changed, number, [number, caption](const QString &value) {
+            number->setText(value);
+            nameWithValue(number, caption->text(), value);
+        });
+    };
+    showNumber(&GameState::gamesChanged, Label9, Label8);
+    showNumber(&GameState::lastScoreChanged, Label10, Label11);
+    showNumber(&GameState::averageChanged, Label18, Label17);
     for (auto changed : {&GameState::runningFlagChanged, &GameState::totalChanged})
         connect(&m_game, changed, this, &Form1::refreshHiddenLabels);
     connect(&m_game, &GameState::digitChanged, this, &Form1::refreshHiddenLabels);
@@ -219,15 +245,16 @@ void Form1::Form_Load()
     MediaPlayer1->setFileName(TrackChoice::restore());
     m_scheme.restore();
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
-    const auto showFirst = [this](PictureBox *box, int faceNumber) {
+    const auto showFirst = [this](Reel reel, int faceNumber) {
         try {
-            box->setPicture(decodePicture(m_scheme.face(faceNumber)));
+            reelBox(reel)->setPicture(decodePicture(m_scheme.face(faceNumber)));
+            nameReel(reel, faceNumber);
         } catch (const PictureError &) {
         }
     };
-    showFirst(Image1, 5);
-    showFirst(Image2, 3);
-    showFirst(Image3, 6);
+    showFirst(Reel::Left, 5);
+    showFirst(Reel::Middle, 3);
+    showFirst(Reel::Right, 6);
 }
 
 void Form1::Command1_Click()
@@ -306,8 +333,18 @@ void Form1::Label20_Click()
 
 void Form1::tickReel(Reel reel)
 {
-    if (const auto face = m_game.drawFace(reel))
+    if (const auto face = m_game.drawFace(reel)) {
         reelBox(reel)->setPicture(pictureOrEmpty(m_scheme.face(*face)));
+        nameReel(reel, *face);
+    }
+}
+
+// A reel is announced with the face it stands on, even when its picture is blank.
+void Form1::nameReel(Reel reel, int face)
+{
+    static const QString reelNames[] = {QStringLiteral("Levá kostka:"), QStringLiteral("Prostřední kostka:"),
+                                        QStringLiteral("Pravá kostka:")};
+    nameWithValue(reelBox(reel), reelNames[static_cast<int>(reel)], QString::number(face));
 }
 
 PictureBox *Form1::reelBox(Reel reel) const

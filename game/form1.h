@@ -60,6 +60,7 @@ private:
     void tickReel(Reel reel);
     PictureBox *reelBox(Reel reel) const;
     void setReelSizing(PictureBox::Sizing sizing);
+    void nameReel(Reel reel, int face);
 
     Launcher &m_launcher;
     RegistryStore &m_registry;
@@ -71,8 +72,11 @@ private:
     PictureBox *Image3 = nullptr;
     PictureBox *Image4 = nullptr;
     std::vector<QLabel *> m_hiddenLabels;
+    QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
     QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label17 = nullptr;
     QLabel *Label18 = nullptr;
     ClickLabel *Label19 = nullptr;
     ClickLabel *Label20 = nullptr;

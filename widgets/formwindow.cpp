@@ -1,11 +1,13 @@
 #include "widgets/formwindow.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/windowkeeping.h"
 
 FormWindow::FormWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement)
     : QWidget(parent, flags)
     , m_placement(placement)
 {
+    installAccessibility();
 }
 
 void FormWindow::showEvent(QShowEvent *event)

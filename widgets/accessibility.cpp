@@ -1,0 +1,66 @@
+#include "widgets/accessibility.h"
+
+#include "widgets/formwindow.h"
+#include "widgets/picturebox.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+const char *const keptOut = "pikolKeptOutOfAccessibility";
+
+// A window whose children are its controls less those kept out.
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> kept = children();
+        return index >= 0 && index < kept.size() ? QAccessible::queryAccessibleInterface(kept[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> kept;
+        for (QWidget *control : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && !control->property(keptOut).toBool())
+                kept.append(control);
+        }
+        return kept;
+    }
+};
+
+QAccessibleInterface *makeInterface(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<FormWindow *>(object))
+        return new FormAccessible(window);
+    if (auto *box = qobject_cast<PictureBox *>(object))
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(makeInterface), true);
+    Q_UNUSED(installed);
+}
+
+void keepOutOfAccessibility(QWidget *control)
+{
+    control->setProperty(keptOut, true);
+}
