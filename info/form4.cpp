@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/twips.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,8 @@ Form4::Form4(const QImage &background, QWidget *parent)
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
+    // No icon: an empty one, so the main window's is not inherited.
+    setWindowIcon(QIcon());
     resize(twipsSize(5415, 3255));
     fillBackground(this, QColor(0xFF, 0x80, 0x00));
 

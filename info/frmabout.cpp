@@ -3,7 +3,7 @@
 #include "info/systeminformation.h"
 #include "widgets/controls.h"
 #include "platform/launcher.h"
-#include "widgets/messagebox.h"
+#include "widgets/plainmessage.h"
 #include "widgets/twips.h"
 
 #include <QKeyEvent>
@@ -130,5 +130,5 @@ void frmAbout::Command1_Click()
 void frmAbout::StartSysInfo()
 {
     if (!startSystemInformation(m_registry, m_launcher))
-        showFailureMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+        showPlainMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
 }

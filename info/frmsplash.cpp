@@ -132,21 +132,25 @@ void frmSplash::Form_Load()
     Timer1 = m_timers.startPeriodic(splashTime, [this] { Timer1_Timer(); });
 }
 
-// A closed splash ticks no more, even before it is deleted.
+// A closed splash ticks no more, even before it is deleted. Closed before
+// its time is up, by a click or through the window manager, it leaves no
+// window at all, so the program ends.
 void frmSplash::closeEvent(QCloseEvent *event)
 {
     Timer1.reset();
     event->accept();
+    if (!m_mainWindowShown)
+        QCoreApplication::quit();
 }
 
 void frmSplash::Timer1_Timer()
 {
     m_showMainWindow();
+    m_mainWindowShown = true;
     close();
 }
 
 void frmSplash::Frame1_Click()
 {
     close();
-    QCoreApplication::quit();
 }

@@ -7,8 +7,9 @@
 #include <memory>
 
 // The first window: the program's name, version and platform for a moment.
-// It opens the main window 342 ms after it appeared and closes; a click on a
-// bare part of its frame before then closes it and ends the program instead.
+// It opens the main window 342 ms after it appeared and closes; closed before
+// then, by a click on a bare part of its frame or through the window manager,
+// it ends the program instead.
 // It deletes itself when it closes.
 class frmSplash : public FormWindow
 {
@@ -30,4 +31,5 @@ private:
     TimerService &m_timers;
     std::function<void()> m_showMainWindow;
     std::unique_ptr<TimerService::Timer> Timer1;
+    bool m_mainWindowShown = false;
 };

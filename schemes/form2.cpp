@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,8 @@ Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher,
     , m_gallery(gallery)
 {
     setWindowTitle(QStringLiteral("Nastavení:"));
+    // No icon: an empty one, so the main window's is not inherited.
+    setWindowIcon(QIcon());
     setFixedSize(twipsSize(4605, 3315));
     fillBackground(this, white);
     buildControls();
@@ -63,6 +66,8 @@ void Form2::buildControls()
     makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), QStringLiteral("Zde si vyber schéma:"), true);
     makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), QStringLiteral("Náhled:"), false);
     makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
+    // An outline in the window-text colour, as every outline is, not in the frame's white.
+    setTextColour(Frame1->findChild<QWidget *>(QStringLiteral("Shape1")), palette().color(QPalette::WindowText));
 
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
@@ -102,7 +107,8 @@ void Form2::Form_Load()
     File1->addItems(schemeFiles);
 }
 
-// A file that vanished or names no picture empties the preview; its name
+// A file that vanished or names no picture empties the preview, on purpose:
+// the picture of the scheme shown before would pass for this one's. Its name
 // still goes into the text field.
 void Form2::File1_Click()
 {

@@ -8,6 +8,7 @@
 #include "widgets/twips.h"
 #include "schemes/schemefile.h"
 
+#include <QIcon>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +27,8 @@ Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *paren
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zobrazení grafiky (výstup):"));
+    // No icon: an empty one, so the main window's is not inherited.
+    setWindowIcon(QIcon());
     resize(twipsSize(8175, 5580));
     fillBackground(this, yellow);
 

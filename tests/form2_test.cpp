@@ -76,6 +76,16 @@ TEST_F(SettingsWindow, OpensWithItsDesignedLook)
     const PictureBox *background = control<PictureBox>(settings, "Image2");
     EXPECT_EQ(background->pos(), QPoint(-56, -16));
     EXPECT_EQ(background->picture(), form->backgroundPicture());
+    EXPECT_TRUE(settings->windowIcon().isNull());
+}
+
+TEST_F(SettingsWindow, ThePreviewOutlineIsInTheWindowTextColourNotTheFramesWhite)
+{
+    const QWidget *outline = control(settings, "Shape1");
+    const QImage look = settings->grab().toImage();
+    const QPoint topEdge = outline->mapTo(settings, QPoint(outline->width() / 2, 0));
+    EXPECT_EQ(look.pixelColor(topEdge), settings->palette().color(QPalette::WindowText));
+    EXPECT_NE(look.pixelColor(topEdge), QColor(Qt::white));
 }
 
 TEST_F(SettingsWindow, ListsTheSchemeFilesByName)

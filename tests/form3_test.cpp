@@ -52,6 +52,7 @@ TEST_F(Gallery, ShowsTheSixFacesInTwoRowsOfThree)
         EXPECT_EQ(colourOf(box), faceColours[number - 1]) << number;
     }
     EXPECT_EQ(control<PictureBox>(gallery, "Image7")->picture(), form->backgroundPicture());
+    EXPECT_TRUE(gallery->windowIcon().isNull());
     ASSERT_NE(gallery->focusWidget(), nullptr);
     EXPECT_EQ(gallery->focusWidget()->objectName(), QStringLiteral("Command1"));
     EXPECT_TRUE(openWindows<QMessageBox>().empty());

@@ -91,6 +91,7 @@ TEST_F(InfoWindows, HistoryShowsItsTextOverTheBackgroundPicture)
     EXPECT_EQ(history->parentWidget(), form.get());
     EXPECT_TRUE(history->windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(history->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(history->windowIcon().isNull());
 
     auto *text = control<QPlainTextEdit>(history, "Text1");
     EXPECT_TRUE(text->isReadOnly());
@@ -268,6 +269,9 @@ TEST_F(InfoWindows, SystemInfoStartsTheRegisteredProgramOrSaysItIsUnavailable)
         } else {
             EXPECT_EQ(launcher.launches.size(), c.launcherSucceeds ? 0u : 1u) << c.what;
             EXPECT_EQ(visibleMessage(), QStringLiteral("System Information Is Unavailable At This Time")) << c.what;
+            // Just the text and OK: no warning icon.
+            for (const QMessageBox *box : openWindows<QMessageBox>())
+                EXPECT_EQ(box->icon(), QMessageBox::NoIcon) << c.what;
         }
         EXPECT_EQ(registry.openKeyCount(), 0u) << c.what;
         about->close();

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -109,6 +110,31 @@ TEST_F(Splash, AClickOnTheBareFrameEndsTheProgramWithNoWindowLeft)
     EXPECT_FALSE(anyWindowVisible());
     clock.advance(1s);
     EXPECT_EQ(mainWindowsShown, 0);
+}
+
+TEST_F(Splash, ACloseThroughTheWindowManagerBeforeItsTimeEndsTheProgram)
+{
+    openSplash();
+    clock.advance(300ms);
+    EXPECT_EQ(exitCodeOfEventLoopAround([&] { splash->close(); }), 0);
+
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_FALSE(anyWindowVisible());
+    clock.advance(1s);
+    EXPECT_EQ(mainWindowsShown, 0);
+}
+
+TEST_F(Splash, ClosingWhenItsTimeIsUpLeavesTheProgramRunning)
+{
+    openSplash();
+    const int stillRunning = 7;
+    EXPECT_EQ(exitCodeOfEventLoopAround([&] {
+                  clock.advance(342ms);
+                  QTimer::singleShot(0, [=] { QCoreApplication::exit(stillRunning); });
+              }),
+              stillRunning);
+    EXPECT_EQ(mainWindowsShown, 1);
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace

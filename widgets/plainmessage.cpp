@@ -1,0 +1,10 @@
+#include "widgets/plainmessage.h"
+
+#include <QMessageBox>
+
+void showPlainMessage(QWidget *parent, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("PIKOL"), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
