@@ -31,6 +31,7 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
 {
     setWindowTitle(QStringLiteral("O programu"));
     QIcon icon;
+    icon.addFile(QStringLiteral(":/about-64.png"));
     icon.addFile(QStringLiteral(":/about-32.png"));
     icon.addFile(QStringLiteral(":/about-16.png"));
     setWindowIcon(icon);

@@ -102,7 +102,7 @@ void frmSplash::buildControls(QWidget *frame)
     using Sizing = PictureBox::Sizing;
     const QString arial = QStringLiteral("Arial");
     makePictureBox(frame, "imgLogo", twipsRect(120, 240, 1080, 1080), Sizing::Stretch,
-                   QStringLiteral(":/pikol-48.png"));
+                   QStringLiteral(":/logo.png"));
     sizedToText(makeLabel(frame, "lblCompanyProduct", twipsRect(1440, 480, 645, 435), QStringLiteral("The")),
                 makeFont(arial, 18, true), Qt::AlignLeft);
     sizedToText(makeLabel(frame, "lblProductName", twipsRect(1320, 840, 3285, 765), QStringLiteral("Pikolar ")),

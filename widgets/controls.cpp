@@ -3,6 +3,8 @@
 #include "widgets/commandbutton.h"
 #include "widgets/outline.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 
 QFont makeFont(const QString &family, qreal points, bool bold)
@@ -47,6 +49,21 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &
     return label;
 }
 
+QImage loadSharpPicture(const QString &name)
+{
+    if (qApp->devicePixelRatio() > 1) {
+        const QFileInfo info(name);
+        const QString sharp = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
+                              + info.suffix();
+        if (QFileInfo::exists(sharp)) {
+            QImage picture(sharp);
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QImage(name);
+}
+
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
                            const QString &picture)
 {
@@ -54,7 +71,7 @@ PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, Pictur
     box->setObjectName(QLatin1String(name));
     box->setGeometry(rect);
     if (!picture.isEmpty())
-        box->setPicture(QImage(picture));
+        box->setPicture(loadSharpPicture(picture));
     return box;
 }
 

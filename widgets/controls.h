@@ -3,6 +3,7 @@
 #include "widgets/picturebox.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -24,7 +25,11 @@ void setTextColour(QWidget *widget, const QColor &colour);
 
 // A label with no background, its text at the top left.
 QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &text);
-// A box made with no picture name starts empty.
+// A picture of the program; on a screen of more than one device pixel per
+// pixel, its drawing at twice the size ("name@2x"), where there is one. Either
+// way it measures the same in pixels.
+QImage loadSharpPicture(const QString &name);
+// A box made with no picture name starts empty; a named picture is loaded sharp.
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
                            const QString &picture);
 void makeOutline(QWidget *parent, const char *name, QRect rect);

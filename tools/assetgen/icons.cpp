@@ -32,11 +32,12 @@ QPolygonF star(QPointF centre, double outer, double inner)
 
 } // namespace
 
-QImage drawCloud()
+QImage drawCloud(int scale)
 {
-    QImage image = transparentImage(32);
+    QImage image = transparentImage(32 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     QPainterPath puffs;
     puffs.addEllipse(QPointF(15.5, 13.5), 7.5, 7.5);
@@ -92,11 +93,12 @@ QImage drawProgramIcon(int size)
     return image;
 }
 
-QImage drawClock()
+QImage drawClock(int scale)
 {
-    QImage image = transparentImage(32);
+    QImage image = transparentImage(32 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     const QPointF centre(16.0, 16.5);
 
     QRadialGradient face(centre + QPointF(-3.0, -3.0), 16.0);
@@ -160,11 +162,12 @@ QImage drawInformationBubble(int size)
     return image;
 }
 
-QImage drawEar()
+QImage drawEar(int scale)
 {
-    QImage image = transparentImage(32);
+    QImage image = transparentImage(32 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     // The outer rim: round at the top, narrowing down to the lobe.
     QPainterPath outer;

@@ -39,11 +39,20 @@ const std::vector<Asset> &assets()
         {"game/rimske/4.jpg", 92, [] { return drawRomanFace(4); }},
         {"game/rimske/5.jpg", 92, [] { return drawRomanFace(5); }},
         {"game/rimske/6.jpg", 92, [] { return drawRomanFace(6); }},
-        {"cloud.png", -1, drawCloud},
-        {"ear.png", -1, drawEar},
+        {"cloud.png", -1, [] { return drawCloud(); }},
+        // "@2x" pictures are the same drawings for screens of twice the density.
+        {"cloud@2x.png", -1, [] { return drawCloud(2); }},
+        {"ear.png", -1, [] { return drawEar(); }},
+        {"ear@2x.png", -1, [] { return drawEar(2); }},
         {"pikol-32.png", -1, [] { return drawProgramIcon(32); }},
+        {"pikol-32@2x.png", -1, [] { return drawProgramIcon(64); }},
+        // The splash's logo, drawn at the size it is shown.
+        {"logo.png", -1, [] { return drawProgramIcon(72); }},
+        {"logo@2x.png", -1, [] { return drawProgramIcon(144); }},
         {"pikol-48.png", -1, [] { return drawProgramIcon(48); }},
-        {"clock.png", -1, drawClock},
+        {"clock.png", -1, [] { return drawClock(); }},
+        {"clock@2x.png", -1, [] { return drawClock(2); }},
+        {"about-64.png", -1, [] { return drawInformationBubble(64); }},
         {"about-32.png", -1, [] { return drawInformationBubble(32); }},
         {"about-16.png", -1, [] { return drawInformationBubble(16); }},
     };

@@ -1,0 +1,53 @@
+#include "info/frmabout.h"
+#include "info/frmsplash.h"
+#include "music/form5.h"
+#include "widgets/picturebox.h"
+#include "support/windowtest.h"
+
+#include <QGuiApplication>
+
+// Run at a scale factor of 2: two device pixels to a pixel.
+namespace {
+
+class TwiceTheDensity : public WindowTest
+{
+protected:
+    // A picture drawn at twice the size that measures as the designed one.
+    static void expectSharp(const PictureBox *box, QSize designed)
+    {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->picture().devicePixelRatio(), 2.0) << box->objectName().toStdString();
+        EXPECT_EQ(box->picture().size(), designed * 2) << box->objectName().toStdString();
+        EXPECT_EQ(box->picture().deviceIndependentSize().toSize(), designed) << box->objectName().toStdString();
+    }
+};
+
+TEST_F(TwiceTheDensity, IconsAreDrawnForTheDeviceAndLayOutAsDesigned)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    openMainWindow();
+    EXPECT_EQ(form->size(), QSize(366, 200));
+    const auto *cloud = control<PictureBox>(form.get(), "Image5");
+    expectSharp(cloud, {32, 32});
+    EXPECT_EQ(cloud->size(), QSize(32, 32));
+    // The reel pictures have no second drawing and stay as they are.
+    EXPECT_EQ(control<PictureBox>(form.get(), "Image1")->picture().devicePixelRatio(), 1.0);
+
+    expectSharp(control<PictureBox>(openedBy<Form5>(form.get(), "Command7"), "Image1"), {32, 32});
+    auto *about = openedBy<frmAbout>(form.get(), "Command5");
+    ASSERT_NE(about, nullptr);
+    expectSharp(control<PictureBox>(about, "picIcon"), {32, 32});
+    EXPECT_TRUE(about->windowIcon().availableSizes().contains(QSize(64, 64)));
+}
+
+TEST_F(TwiceTheDensity, TheSplashLogoAndClockAreSharp)
+{
+    auto *splash = new frmSplash(clock, [] {});
+    splash->show();
+    expectSharp(control<PictureBox>(splash, "Image1"), {32, 32});
+    const auto *logo = control<PictureBox>(splash, "imgLogo");
+    expectSharp(logo, {72, 72});
+    EXPECT_EQ(logo->size(), QSize(72, 72));
+}
+
+} // namespace
