@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(windowDefaultFont());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));
 
     // The game works in its current folder; pick that folder before any window opens.
     const QString error = enterGameFolder({QDir::currentPath(),
