@@ -19,7 +19,7 @@ stage() {
         share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
         share/applications/cz.pikol.Pikol.desktop share/metainfo/cz.pikol.Pikol.metainfo.xml \
-        share/man/man6/pikol.6 share/doc/pikol/LICENSE \
+        share/man/man6/pikol.6.gz share/doc/pikol/LICENSE \
         share/icons/hicolor/scalable/apps/cz.pikol.Pikol.svg \
         share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.pikol.Pikol.png; do
         if [[ ! -f "$usr/$file" ]]; then
