@@ -1,17 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop.h"
+#include "gamefolder.h"
 #include "game/form1.h"
 #include "info/frmsplash.h"
 #include "music/sdlmediaplayer.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
+#include <QDir>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(windowDefaultFont());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));
+
+    // The game works in its current folder; pick that folder before any window opens.
+    const QString error = enterGameFolder({QDir::currentPath(),
+                                           shippedGameFolder(QApplication::applicationDirPath()),
+                                           userGameFolder(QProcessEnvironment::systemEnvironment())});
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+
     Desktop desktop;
 
     // The splash opens the main window when its time is up; main keeps it

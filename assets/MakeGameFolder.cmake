@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Copies the shipped game files, with their subfolders, into DESTINATION.
 # The stored choices (Obr.ini, sound.ini) are copied only where the folder

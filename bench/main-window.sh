@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program as a user runs it, under a virtual X server:
 #  - time from exec to the splash being shown, and to the main window that
 #    follows it 342 ms later (medians of several starts),

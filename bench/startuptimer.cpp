@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it takes until a top-level window
 // with the given title is mapped on the X display, then leaves it running.
 // Prints "<milliseconds> <pid>".

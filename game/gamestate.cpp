@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamestate.h"
 
 #include "game/numbertext.h"

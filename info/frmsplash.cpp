@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/frmsplash.h"
 
 #include "widgets/controls.h"
@@ -113,8 +114,8 @@ void frmSplash::buildControls(QWidget *frame)
     sizedToText(makeOpaqueLabel(frame, "lblVersion", twipsRect(5040, 2040, 330, 285), QStringLiteral("1.1")),
                 makeFont(arial, 12, true), Qt::AlignRight);
     makeOpaqueLabel(frame, "lblWarning", twipsRect(240, 2640, 5175, 675),
-                    QStringLiteral("Tento program je volně šiřitelný. Smíte jej zdarma kopírovat "
-                                   "a předávat dál, ale jen celý, beze změn a bez nároku na úplatu."))
+                    QStringLiteral("Tento program je svobodný software. Smíte jej kopírovat, upravovat "
+                                   "a šířit dál podle licence GNU GPL verze 3 nebo pozdější."))
         ->setFont(makeFont(arial, 8.25));
     makeOpaqueLabel(frame, "lblCompany", twipsRect(1920, 2280, 2775, 255), QStringLiteral("Vyrobil Pikol tým"))
         ->setFont(makeFont(arial, 8.25));

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, as root on Debian 12, the packages Pikol builds and runs with,
 # touching apt only when something is missing.
 set -euo pipefail
@@ -6,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config libgtest-dev
     qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation
+    desktop-file-utils appstream
     "$@"
 )
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/form1.h"
 #include "widgets/picturebox.h"
 #include "support/facecolours.h"

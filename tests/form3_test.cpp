@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/form2.h"
 #include "schemes/form3.h"
 #include "support/facecolours.h"

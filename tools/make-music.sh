@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recomposes the six background tracks into assets/game: "3.mid" to "6.mid"
 # as written, "1.sn2" and "2.sn2" rendered through FluidSynth with the
 # timgm6mb soundfont and encoded as Ogg Vorbis.

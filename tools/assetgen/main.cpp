@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures into the folder given on the command line.
 
 #include "background.h"
+#include "desktopicons.h"
 #include "dieface.h"
 #include "icons.h"
 #include "romanface.h"
@@ -79,5 +81,5 @@ int main(int argc, char *argv[])
         }
         std::printf("%s\n", qPrintable(path));
     }
-    return 0;
+    return writeDesktopIcons(out) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the six background tracks as Standard MIDI Files into the folder
 // given on the command line, each named by its option number ("3.mid"), and
 // prints every track's name with the length of one pass in seconds.

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// Which folder the program plays in, chosen before any window opens. The
+// game itself always works in its current folder; this step only picks that
+// folder and, for an installed program, fills the user's own copy of the
+// shipped game folder.
+
+struct GameFolderPlaces
+{
+    QString current; // where the program was started
+    QString shipped; // the installed, read-only game folder; empty when there is none
+    QString user;    // the user's own game folder; empty when it cannot be named
+};
+
+struct GameFolderChoice
+{
+    QString folder; // where to play; empty when the step failed
+    QString error;  // why, in Czech, for stderr
+};
+
+// A folder that holds Obr.ini is a game folder and is played in as it is.
+// Otherwise the user's folder is created if needed and gets every shipped
+// file it lacks; a file the user has is never overwritten.
+GameFolderChoice prepareGameFolder(const GameFolderPlaces &places);
+
+// Prepares the folder and makes it the current one; returns why it could
+// not, in Czech, or an empty text.
+QString enterGameFolder(const GameFolderPlaces &places);
+
+// $XDG_DATA_HOME/pikol, or ~/.local/share/pikol when that is unset or not
+// absolute; empty without a home folder.
+QString userGameFolder(const QProcessEnvironment &environment);
+
+// The installed game folder beside a program in applicationDir, or, for a
+// program that runs from its build tree, the sources' game folder; empty
+// when neither exists.
+QString shippedGameFolder(const QString &applicationDir);

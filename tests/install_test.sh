@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What installing puts where, and what the desktop's validators say of it.
+#   install_test.sh stage BUILD_FOLDER
+#   install_test.sh validate DESKTOP_FOLDER
+set -euo pipefail
+
+stage() {
+    local build=$1
+    scratch="$(mktemp -d)"
+    trap 'rm -rf "$scratch"' EXIT
+    local usr="$scratch/usr"
+    cmake --install "$build" --prefix "$usr" >/dev/null
+
+    local missing=0 file
+    for file in \
+        bin/pikol \
+        share/pikol/game/Obr.ini share/pikol/game/sound.ini share/pikol/game/Puntíky.schm \
+        share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
+        share/pikol/game/1.sn2 share/pikol/game/6.mid \
+        share/applications/cz.pikol.Pikol.desktop share/metainfo/cz.pikol.Pikol.metainfo.xml \
+        share/man/man6/pikol.6.gz share/doc/pikol/LICENSE \
+        share/icons/hicolor/scalable/apps/cz.pikol.Pikol.svg \
+        share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.pikol.Pikol.png; do
+        if [[ ! -f "$usr/$file" ]]; then
+            echo "not installed: $file"
+            missing=1
+        fi
+    done
+    ((missing == 0)) || exit 1
+
+    # The installed program fills the user's folder from the installed game
+    # folder, not from the sources': a folder only the staged copy has, met
+    # by a file of the same name at home, stops it with a message naming it.
+    mkdir "$usr/share/pikol/game/staged-only"
+    touch "$usr/share/pikol/game/staged-only/mark"
+    mkdir -p "$scratch/home/.local/share/pikol"
+    touch "$scratch/home/.local/share/pikol/staged-only"
+    local status=0
+    (cd / && env -u XDG_DATA_HOME HOME="$scratch/home" timeout 60 "$usr/bin/pikol") \
+        2>"$scratch/stderr" || status=$?
+    cat "$scratch/stderr"
+    [[ $status == 1 ]] && grep -q "Nelze založit složku „$scratch/home/.local/share/pikol/staged-only“" "$scratch/stderr"
+}
+
+validate() {
+    local folder=$1 ran=0
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$folder/cz.pikol.Pikol.desktop"
+        ran=1
+    fi
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$folder/cz.pikol.Pikol.metainfo.xml"
+        ran=1
+    fi
+    # Neither validator installed: skipped, not passed.
+    ((ran)) || exit 77
+}
+
+"$@"
