@@ -20,6 +20,9 @@
 #include <optional>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,6 +36,9 @@ constexpr int loopForever = -1;
 // FluidSynth's own 0.2 that General MIDI files are written for, and they
 // clip; this volume gives a gain of 0.2.
 constexpr int midiVolume = MIX_MAX_VOLUME / 6;
+// Below the windows' threads (0), so opening the device or loading a
+// soundfont never slows the main window's start on a busy machine.
+constexpr int workerNice = 10;
 // How long destroying the player waits for the worker to close the audio.
 constexpr auto closingWait = 300ms;
 
@@ -82,6 +88,9 @@ struct SdlMediaPlayer::Worker
 
     void run()
     {
+        // Opening and loading yield to the windows; SDL raises the thread
+        // that feeds the device to a high priority of its own.
+        setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         silenceFluidSynth();
         open();
         for (std::optional<Command> command = next(); command; command = next()) {
