@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -39,5 +40,13 @@ int main(int argc, char *argv[])
         mainWindow->show();
     });
     splash->show();
-    return app.exec();
+    const int exitCode = app.exec();
+    mainWindow.reset();
+    // "Exit" ends the program at once: an audio worker still stuck in the
+    // sound system is not waited for by the usual clean-up.
+    if (SdlMediaPlayer::workerLeftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it takes until a top-level window
 // with the given title is mapped on the X display, then leaves it running.
-// Prints "<milliseconds> <pid>".
+// Prints "<milliseconds> <pid>". Titles joined by "|" are waited for one
+// after the other, and their times printed in that order before the pid.
 
 #include <xcb/xcb.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -30,10 +32,18 @@ std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TITLE PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE[|TITLE...] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
-    const std::string title = argv[1];
+    std::vector<std::string> titles;
+    for (std::string rest = argv[1];;) {
+        const std::size_t bar = rest.find('|');
+        titles.push_back(rest.substr(0, bar));
+        if (bar == std::string::npos)
+            break;
+        rest.erase(0, bar + 1);
+    }
+    std::size_t next = 0;
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -58,11 +68,14 @@ int main(int argc, char *argv[])
         if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
             continue;
         const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-        if (windowTitle(connection, map->window) != title)
+        if (windowTitle(connection, map->window) != titles[next])
             continue;
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - begin);
-        std::printf("%.1f %d\n", elapsed.count() / 1000.0, static_cast<int>(pid));
+        std::printf("%.1f ", elapsed.count() / 1000.0);
+        if (++next < titles.size())
+            continue;
+        std::printf("%d\n", static_cast<int>(pid));
         xcb_disconnect(connection);
         return 0;
     }

@@ -2,17 +2,25 @@
 
 #include "music/mediaplayer.h"
 
+#include <chrono>
 #include <memory>
 
-struct _Mix_Music;
-
-// Plays tracks through SDL2_mixer on SDL's own audio thread, each looping
-// until it is stopped or replaced: sampled audio as well as MIDI, which
-// FluidSynth renders with the timgm6mb General MIDI soundfont. A track is
+// Plays tracks through SDL2_mixer, each looping until it is stopped or
+// replaced: sampled audio as well as MIDI, which FluidSynth renders with the
+// General MIDI soundfont found as Debian's players find it. A track is
 // recognised by its content, whatever its name ends in.
 //
-// Without a sound device the audio cannot be opened; that is noted once and
-// every later operation does nothing, so the game runs silently.
+// Every piece of audio work (opening the device, loading, playing, stopping,
+// closing) runs on a worker thread of the player's own, in the order the
+// commands were given; the caller only posts them and never waits on sound,
+// so a slow or silent sound server cannot hold up the windows. Without a
+// sound device the audio cannot be opened, and every command does nothing.
+// A track is read only from a regular file of at most 64 MB, and a MIDI
+// track only when it is well formed; anything else plays silence.
+//
+// Destroying the player waits for the worker a short, bounded time; a worker
+// stuck in the sound system is then left behind (see `workerLeftBehind`).
+// There is one player at a time: the mixer is one per process.
 class SdlMediaPlayer final : public MediaPlayer
 {
 public:
@@ -21,19 +29,24 @@ public:
     SdlMediaPlayer(const SdlMediaPlayer &) = delete;
     SdlMediaPlayer &operator=(const SdlMediaPlayer &) = delete;
 
-    bool hasAudio() const { return m_audioOpen; }
-
     void setFileName(const QString &fileName) override;
     void stop() override;
     void play() override;
     void setVisible(bool visible) override;
 
-private:
-    struct MusicDeleter
-    {
-        void operator()(_Mix_Music *music) const;
-    };
+    // For tests and measurements, never for the windows: waits at most
+    // `limit` for the worker to carry out every command given so far, and
+    // says whether it did.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
+    // Whether the worker has opened the audio device.
+    bool hasAudio() const;
 
-    bool m_audioOpen = false;
-    std::unique_ptr<_Mix_Music, MusicDeleter> m_track;
+    // Whether a player's worker was still stuck in the sound system when
+    // the player was destroyed; the process should then end without the
+    // usual clean-up, which could wait on that worker.
+    static bool workerLeftBehind();
+
+private:
+    struct Worker;
+    std::shared_ptr<Worker> m_worker;
 };

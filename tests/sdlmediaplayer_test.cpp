@@ -1,4 +1,5 @@
 #include "music/sdlmediaplayer.h"
+#include "music/trackfile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
@@ -11,8 +12,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -22,7 +29,16 @@ namespace {
 // at 44.1 kHz, rendered as fast as the machine can.
 constexpr qint64 bytesPerSecond = 44100 * 2 * 2;
 // Mixed before a command but written after it: a few of SDL's buffers.
-constexpr qint64 inFlight = 4 * 2048 * 2 * 2;
+constexpr qint64 inFlight = 4 * 4096 * 2 * 2;
+// Far more than the worker needs for any command here; bounds a test that fails.
+constexpr auto workerLimit = 10s;
+// The player's own bound on closing, with room for a busy machine.
+constexpr qint64 quickExitMs = 1000;
+// Posting a command is a few microseconds; audio work would be tens of ms.
+constexpr qint64 postingMs = 20;
+// The same while the disk driver renders flat out at the audio thread's high
+// priority on a busy machine; the old player never returned at all.
+constexpr qint64 postingWhileRenderingMs = 1000;
 
 QString diskAudioFile()
 {
@@ -60,10 +76,22 @@ double rms(const std::vector<qint16> &samples)
     return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
 }
 
-// A second of what plays from now on: the track already playing, or silence.
-std::vector<qint16> nextSecond()
+// A second of what plays once the player has carried out every command: the
+// track playing, or silence.
+std::vector<qint16> nextSecond(const SdlMediaPlayer &player)
 {
+    if (!player.waitUntilIdle(workerLimit))
+        return {};
     return samplesWritten(writtenSoFar() + inFlight, bytesPerSecond);
+}
+
+// Milliseconds a call takes on the calling thread.
+qint64 msTaken(const std::function<void()> &call)
+{
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return timer.elapsed();
 }
 
 // Clearly audible: the shipped tracks average around -30 dBFS.
@@ -94,10 +122,10 @@ TEST_P(TrackKinds, SettingTheFileNameAlonePlaysTheTrackByItsContent)
     const QString name = QLatin1String(GetParam().playedAs);
     copyTrack(GetParam().shipped, name);
     SdlMediaPlayer player;
-    ASSERT_TRUE(player.hasAudio());
 
     player.setFileName(name);
-    const std::vector<qint16> played = nextSecond();
+    const std::vector<qint16> played = nextSecond(player);
+    ASSERT_TRUE(player.hasAudio());
     ASSERT_EQ(played.size(), std::size_t(bytesPerSecond / 2));
     EXPECT_GT(rms(played), audible);
 }
@@ -118,26 +146,105 @@ TEST_F(DiskPlayer, StopSilencesAndPlayResumes)
     copyTrack("4.mid", QStringLiteral("4.mid"));
     SdlMediaPlayer player;
     player.setFileName(QStringLiteral("4.mid"));
-    EXPECT_GT(rms(nextSecond()), audible);
+    EXPECT_GT(rms(nextSecond(player)), audible);
 
     player.stop();
-    EXPECT_EQ(rms(nextSecond()), 0.0);
+    EXPECT_EQ(rms(nextSecond(player)), 0.0);
 
     player.play();
-    EXPECT_GT(rms(nextSecond()), audible);
+    EXPECT_GT(rms(nextSecond(player)), audible);
 }
 
-TEST_F(DiskPlayer, ANameThatCannotBePlayedLeavesSilence)
+TEST_F(DiskPlayer, SwitchingAsTheMusicWindowDoesGoesFromMidiToOggAndBack)
 {
+    copyTrack("3.mid", QStringLiteral("3.mid"));
     copyTrack("1.sn2", QStringLiteral("1.sn2"));
-    writeBytes(QStringLiteral("noise.mid"), QByteArray("not a track at all"));
     SdlMediaPlayer player;
-    for (const QString &name : {QStringLiteral("missing.mid"), QStringLiteral("noise.mid"), QString()}) {
-        player.setFileName(QStringLiteral("1.sn2"));
+    for (const QString &name : {QStringLiteral("3.mid"), QStringLiteral("1.sn2"), QStringLiteral("3.mid")}) {
+        player.stop();
         player.setFileName(name);
         player.play();
-        EXPECT_EQ(rms(nextSecond()), 0.0) << qPrintable(name);
+        EXPECT_GT(rms(nextSecond(player)), audible) << qPrintable(name);
     }
+}
+
+// A header that promises a MIDI track, then bytes no MIDI event starts with.
+QByteArray garbageMidi()
+{
+    QByteArray bytes("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\x10\0", 22);
+    for (int i = 0; i < 4096; ++i)
+        bytes.append(char(0xf4 + i % 5));
+    return bytes;
+}
+
+struct Unplayable : cases::Described
+{
+    std::function<void(const QString &)> make;
+};
+
+class UnplayableTracks : public DiskPlayer, public ::testing::WithParamInterface<Unplayable>
+{
+};
+
+TEST_P(UnplayableTracks, PlaySilenceWithoutHoldingUpTheCallerOrTheExit)
+{
+    const QString name = QStringLiteral("track.mid");
+    GetParam().make(name);
+    copyTrack("1.sn2", QStringLiteral("1.sn2"));
+    auto player = std::make_unique<SdlMediaPlayer>();
+    player->setFileName(QStringLiteral("1.sn2"));
+    ASSERT_GT(rms(nextSecond(*player)), audible);
+
+    EXPECT_LT(msTaken([&] {
+                  player->stop();
+                  player->setFileName(name);
+                  player->play();
+              }),
+              postingWhileRenderingMs);
+    EXPECT_EQ(rms(nextSecond(*player)), 0.0);
+    EXPECT_LT(msTaken([&] { player.reset(); }), quickExitMs);
+    EXPECT_FALSE(SdlMediaPlayer::workerLeftBehind());
+}
+
+void write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void linkTo(const char *target, const QString &name)
+{
+    ASSERT_TRUE(QFile::link(QLatin1String(target), name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnplayableTracks,
+    ::testing::Values(
+        Unplayable{"a MIDI header followed by garbage", [](const QString &name) { write(name, garbageMidi()); }},
+        Unplayable{"dev zero", [](const QString &name) { linkTo("/dev/zero", name); }},
+        Unplayable{"dev urandom", [](const QString &name) { linkTo("/dev/urandom", name); }},
+        Unplayable{"a FIFO nobody writes to",
+                   [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
+        Unplayable{"a folder", [](const QString &name) { ASSERT_TRUE(QDir().mkdir(name)); }},
+        Unplayable{"a file over the size limit",
+                   [](const QString &name) {
+                       QFile file(name);
+                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                       ASSERT_TRUE(file.resize(trackSizeLimit + 1));
+                   }},
+        Unplayable{"text", [](const QString &name) { write(name, "not a track at all"); }},
+        Unplayable{"a missing file", [](const QString &) {}}),
+    cases::ByDescription());
+
+TEST_F(DiskPlayer, AnEmptyNameLeavesSilence)
+{
+    copyTrack("1.sn2", QStringLiteral("1.sn2"));
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral("1.sn2"));
+    player.setFileName(QString());
+    player.play();
+    EXPECT_EQ(rms(nextSecond(player)), 0.0);
 }
 
 TEST_F(DiskPlayer, WithoutASoundDeviceEveryOperationDoesNothing)
@@ -147,15 +254,49 @@ TEST_F(DiskPlayer, WithoutASoundDeviceEveryOperationDoesNothing)
     qputenv("SDL_AUDIODRIVER", "no-such-device");
     {
         SdlMediaPlayer player;
-        EXPECT_FALSE(player.hasAudio());
         player.setFileName(QStringLiteral("3.mid"));
         player.stop();
         player.play();
         player.setVisible(false);
+        EXPECT_TRUE(player.waitUntilIdle(workerLimit));
+        EXPECT_FALSE(player.hasAudio());
     }
     qputenv("SDL_AUDIODRIVER", driver);
     SdlMediaPlayer later;
+    EXPECT_TRUE(later.waitUntilIdle(workerLimit));
     EXPECT_TRUE(later.hasAudio());
+}
+
+// A sound server that accepts the connection and never answers: a listening
+// socket nobody accepts on. The worker stays stuck in SDL's audio start-up
+// for as long as the sound system waits, half a minute, so the test runs in
+// a child process of its own and reports through its exit code.
+TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    copyTrack("3.mid", QStringLiteral("3.mid"));
+    const auto run = [] {
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "silent-server");
+        if (::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(server, 8) != 0)
+            std::_Exit(2);
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("PULSE_SERVER", "unix:" + QDir::current().absoluteFilePath(QStringLiteral("silent-server")).toLocal8Bit());
+        auto player = std::make_unique<SdlMediaPlayer>();
+        const qint64 commands = msTaken([&] {
+            player->setFileName(QStringLiteral("3.mid"));
+            player->stop();
+            player->play();
+        });
+        const bool stuck = !player->waitUntilIdle(1s);
+        const qint64 exit = msTaken([&] { player.reset(); });
+        std::fprintf(stderr, "commands %lld ms, stuck %d, exit %lld ms, left behind %d\n", commands, stuck, exit,
+                     SdlMediaPlayer::workerLeftBehind());
+        std::_Exit(commands < postingMs && stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind() ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

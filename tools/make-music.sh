@@ -2,12 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Recomposes the six background tracks into assets/game: "3.mid" to "6.mid"
 # as written, "1.sn2" and "2.sn2" rendered through FluidSynth with the
-# timgm6mb soundfont and encoded as Ogg Vorbis.
+# timgm6mb soundfont and encoded as Ogg Vorbis. Each piece's level in
+# tools/musicgen/pieces.cpp evens out their loudness; bench/loudness.sh
+# measures it.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 rate=44100
+# FluidSynth's own default gain, the one the player renders MIDI tracks with,
+# so the sampled tracks come out as loud as the MIDI ones.
+gain=0.2
 for tool in fluidsynth oggenc sox; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (packages fluidsynth, vorbis-tools, sox)" >&2; exit 1; }
 done
@@ -34,7 +39,7 @@ done
 for number in 1 2; do
     seconds="$(awk -v n="$number" '$1 == n { print $2 }' "$work/lengths")"
     samples="$(awk -v s="$seconds" -v r="$rate" 'BEGIN { printf "%d", s * r + 0.5 }')"
-    fluidsynth -ni -q -g 1.0 -r "$rate" -F "$work/$number.wav" "$soundfont" "$work/twice/$number.mid" >/dev/null
+    fluidsynth -ni -q -g "$gain" -r "$rate" -F "$work/$number.wav" "$soundfont" "$work/twice/$number.mid" >/dev/null
     sox "$work/$number.wav" "$work/$number-loop.wav" trim "${samples}s" "${samples}s"
     oggenc -Q -q 3 -s "$number" -o "$repo/assets/game/$number.sn2" "$work/$number-loop.wav"
     echo "$repo/assets/game/$number.sn2"

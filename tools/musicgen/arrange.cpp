@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arrange.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -176,22 +178,29 @@ int triadTone(const Piece &piece, int degree, int tone)
     return semitonesOf(piece.mode, degree + 2 * tone);
 }
 
+// A velocity or channel volume at the piece's level. FluidSynth's loudness
+// goes roughly with the square of each, so each carries half the decibels.
+int leveled(int value, const Piece &piece)
+{
+    return std::clamp(static_cast<int>(std::lround(value * std::pow(10.0, piece.levelDb / 80.0))), 1, 127);
+}
+
 // Firmer on the first beat, a little on the others, as a player would.
 int accented(int velocity, const Piece &piece, int step)
 {
     const int stepsPerBeat = piece.stepsPerBar / piece.beatsPerBar;
     if (step % piece.stepsPerBar == 0)
-        return velocity + 10;
-    return step % stepsPerBeat == 0 ? velocity + 4 : velocity;
+        return leveled(velocity + 10, piece);
+    return leveled(step % stepsPerBeat == 0 ? velocity + 4 : velocity, piece);
 }
 
-void setUpChannel(MidiFile::Track &track, const std::string &name, int channel, int program, int volume,
-                  int pan)
+void setUpChannel(MidiFile::Track &track, const Piece &piece, const std::string &name, int channel, int program,
+                  int volume, int pan)
 {
     track.name(name);
     if (program >= 0)
         track.programChange(channel, program);
-    track.controlChange(channel, 7, volume);
+    track.controlChange(channel, 7, leveled(volume, piece));
     track.controlChange(channel, 10, pan);
     track.controlChange(channel, 91, 48); // reverb
 }
@@ -238,18 +247,18 @@ Arrangement arrange(const Piece &piece, int passes)
     conductor.timeSignature(piece.beatsPerBar);
 
     MidiFile::Track &lead = file.addTrack();
-    setUpChannel(lead, "Melodie", leadChannel, piece.programs.lead, 110, 64);
+    setUpChannel(lead, piece, "Melodie", leadChannel, piece.programs.lead, 110, 64);
     MidiFile::Track &pad = file.addTrack();
     if (piece.programs.pad >= 0)
-        setUpChannel(pad, "Akordy", padChannel, piece.programs.pad, 62, 44);
+        setUpChannel(pad, piece, "Akordy", padChannel, piece.programs.pad, 62, 44);
     MidiFile::Track &bass = file.addTrack();
-    setUpChannel(bass, "Basa", bassChannel, piece.programs.bass, 96, 64);
+    setUpChannel(bass, piece, "Basa", bassChannel, piece.programs.bass, 96, 64);
     MidiFile::Track &arpeggio = file.addTrack();
     if (piece.programs.arpeggio >= 0)
-        setUpChannel(arpeggio, "Rozklad", arpeggioChannel, piece.programs.arpeggio, 78, 88);
+        setUpChannel(arpeggio, piece, "Rozklad", arpeggioChannel, piece.programs.arpeggio, 78, 88);
     MidiFile::Track &drums = file.addTrack();
     if (!piece.drums.kick.empty())
-        setUpChannel(drums, "Bici", drumChannel, -1, 64, 64);
+        setUpChannel(drums, piece, "Bici", drumChannel, -1, 64, 64);
 
     for (int pass = 0; pass < passes; ++pass) {
         const long offset = pass * passTicks;
@@ -263,8 +272,8 @@ Arrangement arrange(const Piece &piece, int passes)
                 const long start = offset + chord.firstStep * ticksPerStep;
                 const long end = start + chord.steps * ticksPerStep - ticksPerStep / 4;
                 for (int tone = 0; tone < 3; ++tone)
-                    pad.note(padChannel, placeInRange(tonic, triadTone(piece, chord.degree, tone), padLow), 56,
-                             start, end);
+                    pad.note(padChannel, placeInRange(tonic, triadTone(piece, chord.degree, tone), padLow),
+                             leveled(56, piece), start, end);
             }
         }
         playPattern(bass, piece, bassChannel, piece.bassPattern, score.steps, 76, ticksPerStep, offset,

@@ -56,6 +56,8 @@ struct Piece
     Drums drums; // empty patterns: no drums
     std::map<char, Section> sections;
     std::string form;
+    // Louder (or softer) than written, in dB, so the six tracks play equally loud.
+    double levelDb = 0.0;
 };
 
 // The six background tracks, in the order of the music window's options.

@@ -33,7 +33,7 @@ const std::map<int, Piece> &pieces()
                   "1 6 4 5/1"}},
            {'B', {"1' - 6 - 4 - 6 - | 5 - 3 - 5 - 1' - | 6 - 4 - 6 - 1' 2' | 7 - 5 - 2 - 5 -",
                   "4 1 4 5"}}},
-          "AaBa"}},
+          "AaBa", 5.5}},
         {2,
          {"2", "Valcik", 132, 3, 6, 77, Mode::Major, {gm::musicBox, gm::slowStrings, gm::pizzicato, gm::harp},
           "R.....", "..c.c.", {},
@@ -43,7 +43,7 @@ const std::map<int, Piece> &pieces()
            {'B', {"6 - 5 - 6 - | 7 - - - 5 - | 4 - 6 - 1' - | 1' - - - 5 - | "
                   "4 - 6 - 2' - | 2' - 7 - 5 - | 1' - - - 3 - | 1 - - - - -",
                   "6 3 4 1 2 5 1 1"}}},
-          "AABA"}},
+          "AABA", 6.1}},
         {3,
          {"3", "Marimba", 112, 4, 8, 67, Mode::Major, {gm::marimba, gm::strings, gm::acousticBass, gm::nylonGuitar},
           "R..R5...", "1.5.8.5.",
@@ -54,7 +54,7 @@ const std::map<int, Piece> &pieces()
                   "1 5 6 4/5"}},
            {'B', {"6 - 7 1' 3' - 1' - | 7 - 5 - 3 - 5 - | 6 - 1' - 4' - 3' - | 2' - - - 7 - 5 -",
                   "6 3 4 5"}}},
-          "AaBa"}},
+          "AaBa", 5.3}},
         {4,
          {"4", "Fletna", 80, 4, 8, 69, Mode::Minor, {gm::flute, gm::strings, gm::cello, gm::harp},
           "R.......", "13585313", {},
@@ -64,7 +64,7 @@ const std::map<int, Piece> &pieces()
                   "1 6 3 7/1"}},
            {'B', {"4 - 6 - 1' - 6 - | 5 - 3 - 1 - 3 - | 6 - 1' - 3' - 1' - | 7 - 5 - 2 - 5 -",
                   "4 1 6 5"}}},
-          "AaBa"}},
+          "AaBa", 1.5}},
         {5,
          {"5", "Klarinet", 124, 4, 8, 62, Mode::Major, {gm::clarinet, -1, gm::acousticBass, gm::piano},
           "R.5.8.5.", "..c...c.",
@@ -75,7 +75,7 @@ const std::map<int, Piece> &pieces()
                   "1 4 1 5/1"}},
            {'B', {"6 - 1' - 3' - 1' - | 2' - 6 - 4 - 6 - | 5 - 7 - 2' - 7 - | 1' - - - 5 - - -",
                   "6 2 5 1"}}},
-          "AaBaBa"}},
+          "AaBaBa", 4.5}},
         {6,
          {"6", "Ukolebavka", 84, 3, 6, 75, Mode::Major, {gm::celesta, gm::warmPad, gm::fretlessBass, gm::harp},
           "R.....", "135853", {},
@@ -85,7 +85,7 @@ const std::map<int, Piece> &pieces()
            {'B', {"1' - - 6 4 - | 5 - - 3 1 - | 6 - 1' - 4' - | 2' - - - 7 - | "
                   "1' - 7 - 6 - | 6 - 4 - 1 - | 2 - 5 - 7 - | 5 - - - - -",
                   "4 1 4 5 6 4 5 5"}}},
-          "ABA"}},
+          "ABA", 7.4}},
     };
     return all;
 }
