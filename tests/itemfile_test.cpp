@@ -1,3 +1,4 @@
+#include "itemfile/diskcalls.h"
 #include "itemfile/itemfileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
@@ -5,7 +6,21 @@
 #include "support/tempfolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +193,261 @@ TEST_F(ItemFiles, AFailedRewriteLeavesTheOldFileWhole)
         },
         ItemFileError);
     EXPECT_TRUE(QDir(QStringLiteral("taken.txt/inside")).exists());
+}
+
+// Saves the items, telling whether the save went through.
+bool saved(const QString &fileName, const QStringList &items = {QStringLiteral("new")})
+{
+    try {
+        ItemWriter writer(fileName);
+        for (const QString &item : items)
+            writer.write(item);
+        writer.commit();
+        return true;
+    } catch (const ItemFileError &error) {
+        EXPECT_EQ(error.kind(), ItemFileError::Kind::WriteFailed);
+        return false;
+    }
+}
+
+QStringList folderListing()
+{
+    return QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The disk calls of a save, made to fail as a failing disk makes them.
+class FailingDisk : public InTempFolder
+{
+public:
+    void TearDown() override
+    {
+        diskCalls() = m_real;
+        InTempFolder::TearDown();
+    }
+
+    static inline qsizetype bytesBeforeFull = 0;
+    static ssize_t writeUntilFull(int fd, const void *data, std::size_t size)
+    {
+        if (bytesBeforeFull <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t written = ::write(fd, data, std::min(size, std::size_t(bytesBeforeFull)));
+        bytesBeforeFull -= written;
+        return written;
+    }
+    static int failingSync(int)
+    {
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    DiskCalls m_real = diskCalls();
+};
+
+struct DiskFault : cases::Described
+{
+    std::function<void()> fail;
+};
+
+class FailingSave : public FailingDisk, public ::testing::WithParamInterface<DiskFault>
+{
+};
+
+TEST_P(FailingSave, LeavesTheOldFileByteForByteAndNothingBeside)
+{
+    const QByteArray old = "Puntiky1.jpg\r\nPuntiky2.jpg\r\nPuntiky3.jpg\r\n";
+    writeBytes(QStringLiteral("Obr.ini"), old);
+    GetParam().fail();
+    EXPECT_FALSE(saved(QStringLiteral("Obr.ini"), {QStringLiteral("kostka-nova-1.jpg"), QStringLiteral("kostka-nova-2.jpg")}))
+        << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), old) << GetParam().what;
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")}) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingSave,
+    ::testing::Values(
+        DiskFault{"no space for the first byte", [] {
+                      FailingSave::bytesBeforeFull = 0;
+                      diskCalls().write = FailingSave::writeUntilFull;
+                  }},
+        DiskFault{"space runs out half way", [] {
+                      FailingSave::bytesBeforeFull = 10;
+                      diskCalls().write = FailingSave::writeUntilFull;
+                  }},
+        DiskFault{"the data sync fails", [] { diskCalls().syncData = FailingSave::failingSync; }}),
+    cases::ByDescription());
+
+TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsAFailedSave)
+{
+    diskCalls().syncFolder = failingSync;
+    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat")));
+}
+
+// A real file system that is full: a small one mounted for the test.
+class FullDisk : public InTempFolder
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        QDir().mkdir(QStringLiteral("full"));
+        if (::mount("tmpfs", "full", "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+        m_mounted = true;
+    }
+    void TearDown() override
+    {
+        if (m_mounted)
+            ::umount2("full", MNT_DETACH);
+        InTempFolder::TearDown();
+    }
+
+private:
+    bool m_mounted = false;
+};
+
+TEST_F(FullDisk, LeavesTheOldFileByteForByte)
+{
+    const QByteArray old(78, 'o');
+    writeBytes(QStringLiteral("full/Obr.ini"), old);
+    {
+        QFile filler(QStringLiteral("full/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    ASSERT_FALSE(saved(QStringLiteral("full/Obr.ini"), QStringList(6, QStringLiteral("kostka.jpg"))));
+    EXPECT_EQ(readBytes(QStringLiteral("full/Obr.ini")), old);
+    EXPECT_EQ(QDir(QStringLiteral("full")).entryList(QDir::Files, QDir::Name), QStringList({"Obr.ini", "filler"}));
+}
+
+// Names a save must not write through, each made in the game folder "game"
+// beside a file "outside.txt" that lies outside it.
+struct NotARegularFile : cases::Described
+{
+    std::function<bool()> make;
+};
+
+class SaveOfAName : public InTempFolder, public ::testing::WithParamInterface<NotARegularFile>
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        writeBytes(QStringLiteral("outside.txt"), "outside\n");
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("game")));
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral("game")));
+    }
+};
+
+TEST_P(SaveOfAName, WritesNothingAnywhere)
+{
+    if (!GetParam().make())
+        GTEST_SKIP() << "cannot make " << GetParam().what << " here";
+    const QStringList before = folderListing();
+    const QFileInfo name(QStringLiteral("pomocny.dat"));
+    const QDateTime changed = name.lastModified();
+
+    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat"))) << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("../outside.txt")), QByteArray("outside\n")) << GetParam().what;
+    EXPECT_EQ(folderListing(), before) << GetParam().what;
+    QFileInfo after(QStringLiteral("pomocny.dat"));
+    EXPECT_FALSE(after.isFile() && !after.isSymLink()) << GetParam().what;
+    EXPECT_EQ(after.lastModified(), changed) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveOfAName,
+    ::testing::Values(
+        NotARegularFile{"a link leading out of the folder",
+                        [] { return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a link leading out",
+                        [] {
+                            return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("hop"))
+                                && QFile::link(QStringLiteral("hop"), QStringLiteral("pomocny.dat"));
+                        }},
+        NotARegularFile{"a link to a missing file",
+                        [] { return QFile::link(QStringLiteral("missing"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a device", [] { return QFile::link(QStringLiteral("/dev/null"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a device", [] { return ::mknod("pomocny.dat", S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        NotARegularFile{"a FIFO", [] { return ::mkfifo("pomocny.dat", 0666) == 0; }},
+        NotARegularFile{"a folder", [] { return QDir().mkdir(QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a folder inside", [] {
+                            return QDir().mkdir(QStringLiteral("sub"))
+                                && QFile::link(QStringLiteral("sub"), QStringLiteral("pomocny.dat"));
+                        }}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, ALinkToARegularFileInsideTheFolderIsFollowed)
+{
+    QDir().mkdir(QStringLiteral("saves"));
+    writeBytes(QStringLiteral("saves/score.txt"), "old\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("saves/score.txt"), QStringLiteral("pomocny.dat")));
+
+    EXPECT_TRUE(saved(QStringLiteral("pomocny.dat")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("pomocny.dat")).isSymLink());
+    EXPECT_EQ(readBytes(QStringLiteral("saves/score.txt")), QByteArray("new\r\n"));
+}
+
+ino_t inodeOf(const char *fileName)
+{
+    struct stat status {};
+    ::stat(fileName, &status);
+    return status.st_ino;
+}
+
+// Takes away the right to make files in the current folder for the test's
+// length; root, whom permissions do not stop, acts as nobody meanwhile.
+class ReadOnlyFolder
+{
+public:
+    ReadOnlyFolder()
+    {
+        ::chmod(".", 0555);
+        if (::geteuid() == 0)
+            m_wasRoot = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_wasRoot) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        ::chmod(".", 0700);
+    }
+    bool holds() const { return ::faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) != 0; }
+
+private:
+    bool m_wasRoot = false;
+};
+
+TEST_F(ItemFiles, AWritableFileInAReadOnlyFolderIsRewrittenInPlace)
+{
+    writeBytes(QStringLiteral("sound.ini"), "an old choice longer than the new one\r\n");
+    ::chmod("sound.ini", 0666);
+    const ino_t file = inodeOf("sound.ini");
+    {
+        ReadOnlyFolder readOnly;
+        if (!readOnly.holds())
+            GTEST_SKIP() << "the folder stays writable here";
+        EXPECT_TRUE(saved(QStringLiteral("sound.ini"), {QString(), QStringLiteral("3.mid")}));
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("\r\n3.mid\r\n"));
+    EXPECT_EQ(inodeOf("sound.ini"), file);
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("sound.ini")});
+}
+
+TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
+{
+    writeBytes(QStringLiteral("sound.ini"), "old\r\n");
+    // A second name for the old file: replaced, not rewritten, it keeps the old bytes.
+    ASSERT_EQ(::link("sound.ini", "old-sound.ini"), 0);
+    EXPECT_TRUE(saved(QStringLiteral("sound.ini")));
+    EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
 }
 
 } // namespace
