@@ -15,7 +15,11 @@ private:
     QString m_fileName;
 };
 
+// Larger picture files are refused unread.
+inline constexpr qint64 maxPictureFileSize = 64 * 1024 * 1024;
+
 // Decodes a picture file afresh on every call (no cache), recognising the
 // format by content. An empty name gives an empty (null) picture; a file that
-// is missing or not a picture throws PictureError.
+// is missing, not a regular file, too large or not a picture throws
+// PictureError.
 QImage decodePicture(const QString &fileName);

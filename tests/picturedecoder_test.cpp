@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,21 @@ TEST_F(PictureDecoding, DecodesAfreshEveryTime)
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::red));
     writePicture(QStringLiteral("face.png"), Qt::blue);
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+}
+
+TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
+{
+    // A picture followed by enough bytes to pass the limit: readable but refused.
+    writePicture(QStringLiteral("huge.png"), Qt::red, {2, 2});
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize + 1));
+    // Nobody ever writes into it; opening it must not wait for someone who would.
+    ASSERT_EQ(::mkfifo("fifo.jpg", 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("fifo.jpg"), QStringLiteral("link-to-fifo.jpg")));
+    for (const char *name : {"huge.png", "fifo.jpg", "link-to-fifo.jpg", "/dev/zero"})
+        EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
+
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize));
+    EXPECT_EQ(decodePicture(QStringLiteral("huge.png")).size(), QSize(2, 2));
 }
 
 } // namespace
