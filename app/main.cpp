@@ -1,7 +1,11 @@
 #include "desktop.h"
 #include "game/form1.h"
+#include "game/gamestate.h"
 #include "info/frmsplash.h"
+#include "itemfile/stalesaves.h"
 #include "music/sdlmediaplayer.h"
+#include "music/trackchoice.h"
+#include "schemes/activescheme.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -13,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setFont(windowDefaultFont());
     Desktop desktop;
+    removeStaleSaves({ActiveScheme::storeFileName, TrackChoice::storeFileName, GameState::scoreFileName});
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.

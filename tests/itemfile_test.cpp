@@ -2,6 +2,7 @@
 #include "itemfile/itemfileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
+#include "itemfile/stalesaves.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
@@ -448,6 +449,48 @@ TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
     EXPECT_TRUE(saved(QStringLiteral("sound.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
     EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
+}
+
+struct LeftOver : cases::Described
+{
+    const char *name;
+    bool removed;
+};
+
+class StartUpCleaning : public InTempFolder, public ::testing::WithParamInterface<LeftOver>
+{
+};
+
+TEST_P(StartUpCleaning, RemovesOnlyWhatASaveCutShortLeft)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "kostka.jpg\r\n");
+    QDir().mkpath(QFileInfo(QLatin1String(GetParam().name)).path());
+    writeBytes(QLatin1String(GetParam().name), "left over\r\n");
+    removeStaleSaves({QStringLiteral("Obr.ini"), QStringLiteral("sound.ini"), QStringLiteral("pomocny.dat")});
+    EXPECT_EQ(QFile::exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka.jpg\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpCleaning,
+    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.a1B2c3", true},
+                      LeftOver{"an interrupted track save", "sound.ini.XyZ123", true},
+                      LeftOver{"an interrupted score save", "pomocny.dat.Q9w8E7", true},
+                      LeftOver{"a copy the user named", "Obr.ini.backup", false},
+                      LeftOver{"five random characters", "Obr.ini.a1B2c", false},
+                      LeftOver{"seven random characters", "Obr.ini.a1B2c3d", false},
+                      LeftOver{"a dot in the suffix", "Obr.ini.a1B.c3", false},
+                      LeftOver{"another case of the name", "obr.ini.a1B2c3", false},
+                      LeftOver{"another file's leftover", "Puntiky.schm.a1B2c3", false},
+                      LeftOver{"a leftover in a subfolder", "sub/Obr.ini.a1B2c3", false}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, StartUpCleaningLeavesFoldersAndLinksOfThatShape)
+{
+    QDir().mkdir(QStringLiteral("Obr.ini.A1b2C3"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Obr.ini"), QStringLiteral("Obr.ini.Z9y8X7")));
+    removeStaleSaves({QStringLiteral("Obr.ini")});
+    EXPECT_EQ(folderListing(), QStringList({"Obr.ini.A1b2C3", "Obr.ini.Z9y8X7"}));
 }
 
 } // namespace
