@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -148,6 +149,47 @@ TEST_F(ItemFiles, ReadsDecimalNumbersAsValuesAndTheRestAsText)
     EXPECT_EQ(reader.readValue(), ItemValue(QStringLiteral("406a")));
     EXPECT_EQ(reader.readValue(), ItemValue(QString()));
     EXPECT_EQ(reader.readValue(), std::nullopt);
+}
+
+struct ValueCase : cases::Described
+{
+    QByteArray line;
+    ItemValue value;
+};
+
+class ItemValues : public InTempFolder, public ::testing::WithParamInterface<ValueCase>
+{
+};
+
+TEST_P(ItemValues, AreNumbersOnlyWhenTheWholeItemIsDecimal)
+{
+    writeBytes(QStringLiteral("v.txt"), GetParam().line + "\r\n");
+    ItemReader reader(QStringLiteral("v.txt"));
+    EXPECT_EQ(reader.readValue(), GetParam().value) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemValues,
+    ::testing::Values(ValueCase{"a plus sign", "+7", 7.0}, ValueCase{"a point at the end", "5.", 5.0},
+                      ValueCase{"a point at the start", ".5", 0.5}, ValueCase{"an exponent", "-1.5E+3", -1500.0},
+                      ValueCase{"an exponent without digits", "1e", QStringLiteral("1e")},
+                      ValueCase{"a point alone", ".", QStringLiteral(".")},
+                      ValueCase{"a sign alone", "-", QStringLiteral("-")},
+                      ValueCase{"two points", "1.2.3", QStringLiteral("1.2.3")},
+                      ValueCase{"an exponent alone", "e5", QStringLiteral("e5")},
+                      ValueCase{"a hexadecimal number", "0x1A", QStringLiteral("0x1A")},
+                      ValueCase{"a space inside", "3 5", QStringLiteral("3 5")}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, AVeryLongNumberReadsInTimeLinearInItsLength)
+{
+    // 400 000 digits: a check that is quadratic in the length takes most of a minute.
+    writeBytes(QStringLiteral("v.txt"), QByteArray(400000, '0') + "1\r\n");
+    ItemReader reader(QStringLiteral("v.txt"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(reader.readValue(), ItemValue(1.0));
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST_F(ItemFiles, OpeningFailuresSayWhatWentWrong)
