@@ -58,11 +58,23 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
     return label;
 }
 
+std::size_t reelIndex(Reel reel)
+{
+    return static_cast<std::size_t>(reel);
+}
+
+// A reel that stretches its picture gets it scaled to its size once, when
+// it is decoded, instead of at every paint.
+QImage reelPicture(const PictureBox *box, const QString &fileName)
+{
+    return decodePicture(fileName, box->sizing() == PictureBox::Sizing::Stretch ? box->size() : QSize());
+}
+
 // A reel shows nothing for a picture it cannot load; the drawn digit stands.
-QImage pictureOrEmpty(const QString &fileName)
+QImage pictureOrEmpty(const PictureBox *box, const QString &fileName)
 {
     try {
-        return decodePicture(fileName);
+        return reelPicture(box, fileName);
     } catch (const PictureError &) {
         return {};
     }
@@ -214,15 +226,16 @@ void Form1::Form_Load()
     MediaPlayer1->setFileName(TrackChoice::restore());
     m_scheme.restore();
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
-    const auto showFirst = [this](PictureBox *box, int faceNumber) {
+    const auto showFirst = [this](Reel reel, int faceNumber) {
         try {
-            box->setPicture(decodePicture(m_scheme.face(faceNumber)));
+            reelBox(reel)->setPicture(reelPicture(reelBox(reel), m_scheme.face(faceNumber)));
+            m_reelFiles[reelIndex(reel)] = m_scheme.face(faceNumber);
         } catch (const PictureError &) {
         }
     };
-    showFirst(Image1, 5);
-    showFirst(Image2, 3);
-    showFirst(Image3, 6);
+    showFirst(Reel::Left, 5);
+    showFirst(Reel::Middle, 3);
+    showFirst(Reel::Right, 6);
 }
 
 void Form1::Command1_Click()
@@ -301,8 +314,10 @@ void Form1::Label20_Click()
 
 void Form1::tickReel(Reel reel)
 {
-    if (const auto face = m_game.drawFace(reel))
-        reelBox(reel)->setPicture(pictureOrEmpty(m_scheme.face(*face)));
+    if (const auto face = m_game.drawFace(reel)) {
+        m_reelFiles[reelIndex(reel)] = m_scheme.face(*face);
+        reelBox(reel)->setPicture(pictureOrEmpty(reelBox(reel), m_scheme.face(*face)));
+    }
 }
 
 PictureBox *Form1::reelBox(Reel reel) const
@@ -318,8 +333,13 @@ PictureBox *Form1::reelBox(Reel reel) const
     return nullptr;
 }
 
+// The file a reel shows is read again at the size the new mode draws it.
 void Form1::setReelSizing(PictureBox::Sizing sizing)
 {
-    for (PictureBox *box : {Image1, Image2, Image3})
+    for (Reel reel : {Reel::Left, Reel::Middle, Reel::Right}) {
+        PictureBox *box = reelBox(reel);
         box->setSizing(sizing);
+        if (const auto &file = m_reelFiles[reelIndex(reel)])
+            box->setPicture(pictureOrEmpty(box, *file));
+    }
 }

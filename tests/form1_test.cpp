@@ -175,8 +175,13 @@ TEST_F(MainWindow, HotSpotsSwitchNaturalSizeAndStretching)
     clickButton("Command1");
     clock.advance(1250ms);
     EXPECT_EQ(caption("Label16"), QStringLiteral("3"));
-    EXPECT_EQ(reel(2)->picture().size(), QSize(20, 20));
     EXPECT_EQ(reel(2)->size(), QSize(200, 120));
+    EXPECT_EQ(reel(2)->picture().size(), QSize(200, 120));
+    EXPECT_EQ(QColor(reel(2)->picture().pixel(100, 60)), faceColours[2]);
+
+    // Natural size again: the picture the reel shows is read at its own size.
+    clickAt({340, 4});
+    EXPECT_EQ(reel(2)->size(), QSize(20, 20));
 }
 
 TEST_F(MainWindow, APictureThatCannotLoadBlanksTheReelButTheDigitCounts)

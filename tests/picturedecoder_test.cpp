@@ -2,6 +2,7 @@
 #include "support/tempfolder.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -75,6 +76,35 @@ TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
 
     ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize));
     EXPECT_EQ(decodePicture(QStringLiteral("huge.png")).size(), QSize(2, 2));
+}
+
+// Dates a file years back, as a picture that came with the game is.
+void settle(const QString &fileName)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+}
+
+TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
+{
+    writePicture(QStringLiteral("face.png"), Qt::red);
+    settle(QStringLiteral("face.png"));
+    const QImage first = decodePicture(QStringLiteral("face.png"));
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png")).cacheKey(), first.cacheKey());
+
+    const QImage scaled = decodePicture(QStringLiteral("face.png"), {10, 8});
+    EXPECT_EQ(scaled.size(), QSize(10, 8));
+    EXPECT_EQ(QColor(scaled.pixel(5, 4)), QColor(Qt::red));
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {10, 8}).cacheKey(), scaled.cacheKey());
+
+    // Same size, same time: another file under the name all the same.
+    writePicture(QStringLiteral("other.png"), Qt::blue);
+    settle(QStringLiteral("other.png"));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("face.png")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("other.png"), QStringLiteral("face.png")));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
 }
 
 } // namespace
