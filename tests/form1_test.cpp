@@ -1,4 +1,5 @@
 #include "game/form1.h"
+#include "itemfile/diskcalls.h"
 #include "widgets/picturebox.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace std::chrono_literals;
 
@@ -220,6 +223,27 @@ TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
     clock.advance(250ms);
     clickButton("Command2");
     EXPECT_NE(caption("Label12"), QStringLiteral("0"));
+}
+
+TEST_F(MainWindow, AFullDiskAtStopKeepsTheOldScoreAndSaysTheFileCannotBeWritten)
+{
+    writeBytes(QStringLiteral("pomocny.dat"), "352\r\n");
+    openWindow();
+    clickButton("Command1");
+    clock.advance(500ms);
+    const DiskCalls real = diskCalls();
+    diskCalls().write = [](int, const void *, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    clickButton("Command2");
+    diskCalls() = real;
+
+    EXPECT_EQ(readBytes(QStringLiteral("pomocny.dat")), QByteArray("352\r\n"));
+    const auto boxes = openWindows<QMessageBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("„pomocny.dat“ nelze zapsat")));
+    EXPECT_EQ(caption("Label12"), QStringLiteral("0"));
 }
 
 TEST_F(MainWindow, ExitAndACloseFromTheWindowManagerEndTheProgram)
