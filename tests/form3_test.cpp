@@ -160,6 +160,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, GalleryMessage,
                                            DismissingKey{"Esc", Qt::Key_Escape}),
                          cases::ByDescription());
 
+TEST_F(Gallery, AMessageTakesTheFocusBackWhenItsWindowIsActivated)
+{
+    QMessageBox *box = messageOfAGalleryMissing("chybi.png");
+    ASSERT_NE(box, nullptr);
+    // As a window manager does with a window it has just mapped.
+    Form3 *gallery = openWindows<Form3>().front();
+    gallery->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), box);
+}
+
 TEST_F(Gallery, AMessageAboutAVeryLongNameFitsOnTheScreen)
 {
     const QByteArray name = "zacatek-" + QByteArray(1 << 20, 'x') + "-konec.png";

@@ -1,5 +1,6 @@
 #include "widgets/messagebox.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -37,6 +38,35 @@ QString fittingText(const QString &text, const QFontMetrics &metrics, const QRec
     return lines.join(QLatin1Char('\n'));
 }
 
+// Keeps a message above its window: whenever the window becomes active (a
+// window manager activates a window it has just mapped), the message takes
+// the focus back, so Enter and Esc reach it.
+class KeepAbove : public QObject
+{
+public:
+    explicit KeepAbove(QMessageBox *box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_box->isVisible())
+            bringForward(m_box);
+        return false;
+    }
+
+    static void bringForward(QMessageBox *box)
+    {
+        box->raise();
+        box->activateWindow();
+    }
+
+private:
+    QMessageBox *m_box;
+};
+
 } // namespace
 
 void showFailureMessage(QWidget *parent, const QString &text)
@@ -51,8 +81,7 @@ void showFailureMessage(QWidget *parent, const QString &text)
     box->open();
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
-    QTimer::singleShot(0, box, [box] {
-        box->raise();
-        box->activateWindow();
-    });
+    QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
+    if (parent)
+        parent->window()->installEventFilter(new KeepAbove(box));
 }
