@@ -115,6 +115,9 @@ ItemWriter::ItemWriter(const QString &fileName)
         fail();
     struct stat existing;
     const bool exists = ::stat(m_target.constData(), &existing) == 0;
+    // A file the user may not write is not replaced behind their back.
+    if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
+        fail();
 
     QByteArray pattern = m_target + ".XXXXXX";
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -8,8 +8,9 @@
 // The new content goes to a file beside the target, which commit() puts in
 // its place in one step once every byte is written and synced: a failed save
 // leaves the old file as it was. Only a regular file inside the current
-// folder is written (a link to one there is followed); where no file can be
-// made beside it, the existing file is rewritten in place.
+// folder is written (a link to one there is followed), and only when the
+// user may write it; where no file can be made beside it, the existing file
+// is rewritten in place.
 class ItemWriter
 {
 public:

@@ -443,25 +443,25 @@ ino_t inodeOf(const char *fileName)
     return status.st_ino;
 }
 
-// Takes away the right to make files in the current folder for the test's
-// length; root, whom permissions do not stop, acts as nobody meanwhile.
-class ReadOnlyFolder
+// Gives the current folder these permissions for the test's length; root,
+// whom permissions do not stop, acts as nobody meanwhile.
+class FolderPermissions
 {
 public:
-    ReadOnlyFolder()
+    explicit FolderPermissions(mode_t mode)
     {
-        ::chmod(".", 0555);
+        ::chmod(".", mode);
         if (::geteuid() == 0)
             m_wasRoot = ::seteuid(65534) == 0;
     }
-    ~ReadOnlyFolder()
+    ~FolderPermissions()
     {
         if (m_wasRoot) {
             EXPECT_EQ(::seteuid(0), 0);
         }
         ::chmod(".", 0700);
     }
-    bool holds() const { return ::faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) != 0; }
+    static bool mayWrite(const char *name) { return ::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0; }
 
 private:
     bool m_wasRoot = false;
@@ -473,14 +473,28 @@ TEST_F(ItemFiles, AWritableFileInAReadOnlyFolderIsRewrittenInPlace)
     ::chmod("sound.ini", 0666);
     const ino_t file = inodeOf("sound.ini");
     {
-        ReadOnlyFolder readOnly;
-        if (!readOnly.holds())
+        FolderPermissions readOnly(0555);
+        if (FolderPermissions::mayWrite("."))
             GTEST_SKIP() << "the folder stays writable here";
         EXPECT_TRUE(saved(QStringLiteral("sound.ini"), {QString(), QStringLiteral("3.mid")}));
     }
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("\r\n3.mid\r\n"));
     EXPECT_EQ(inodeOf("sound.ini"), file);
     EXPECT_EQ(folderListing(), QStringList{QStringLiteral("sound.ini")});
+}
+
+TEST_F(ItemFiles, AFileTheUserMayNotWriteStaysAsItIsInAWritableFolder)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "kept.jpg\r\n");
+    ::chmod("Obr.ini", 0444);
+    {
+        FolderPermissions writable(0777);
+        if (FolderPermissions::mayWrite("Obr.ini"))
+            GTEST_SKIP() << "the file stays writable here";
+        EXPECT_FALSE(saved(QStringLiteral("Obr.ini")));
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kept.jpg\r\n"));
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
 }
 
 TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
