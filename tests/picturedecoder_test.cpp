@@ -107,4 +107,15 @@ TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
 }
 
+TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
+{
+    // A 69-byte PNG that declares 30000×30000 pixels: 3.4 GB once decoded.
+    writeBytes(QStringLiteral("bomb.png"),
+               QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200007530000075300802000000e9456fed0000000c49"
+                                   "444154789c6360a00c000000400001b7347cef0000000049454e44ae426082"));
+    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png")), PictureError);
+    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png"), {105, 109}), PictureError);
+}
+
 } // namespace
+
