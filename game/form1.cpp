@@ -63,11 +63,13 @@ std::size_t reelIndex(Reel reel)
     return static_cast<std::size_t>(reel);
 }
 
-// A reel that stretches its picture gets it scaled to its size once, when
-// it is decoded, instead of at every paint.
+// A reel that stretches its picture gets it scaled to its size (in device
+// pixels) once, when it is decoded, instead of at every paint.
 QImage reelPicture(const PictureBox *box, const QString &fileName)
 {
-    return decodePicture(fileName, box->sizing() == PictureBox::Sizing::Stretch ? box->size() : QSize());
+    if (box->sizing() == PictureBox::Sizing::Natural)
+        return decodePicture(fileName);
+    return decodePicture(fileName, box->size() * box->devicePixelRatioF());
 }
 
 // A reel shows nothing for a picture it cannot load; the drawn digit stands.
