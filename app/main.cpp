@@ -2,8 +2,12 @@
 #include "desktop.h"
 #include "gamefolder.h"
 #include "game/form1.h"
+#include "game/gamestate.h"
 #include "info/frmsplash.h"
+#include "itemfile/stalesaves.h"
 #include "music/sdlmediaplayer.h"
+#include "music/trackchoice.h"
+#include "schemes/activescheme.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -30,6 +34,7 @@ int main(int argc, char *argv[])
     }
 
     Desktop desktop;
+    removeStaleSaves({ActiveScheme::storeFileName, TrackChoice::storeFileName, GameState::scoreFileName});
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.

@@ -60,6 +60,20 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
     return label;
 }
 
+std::size_t reelIndex(Reel reel)
+{
+    return static_cast<std::size_t>(reel);
+}
+
+// A reel that stretches its picture gets it scaled to its size (in device
+// pixels) once, when it is decoded, instead of at every paint.
+QImage reelPicture(const PictureBox *box, const QString &fileName)
+{
+    if (box->sizing() == PictureBox::Sizing::Natural)
+        return decodePicture(fileName);
+    return decodePicture(fileName, box->size() * box->devicePixelRatioF());
+}
+
 // Screen readers hear a control by its caption and what it shows now.
 void nameWithValue(QWidget *control, const QString &caption, const QString &value)
 {
@@ -67,10 +81,10 @@ void nameWithValue(QWidget *control, const QString &caption, const QString &valu
 }
 
 // A reel shows nothing for a picture it cannot load; the drawn digit stands.
-QImage pictureOrEmpty(const QString &fileName)
+QImage pictureOrEmpty(const PictureBox *box, const QString &fileName)
 {
     try {
-        return decodePicture(fileName);
+        return reelPicture(box, fileName);
     } catch (const PictureError &) {
         return {};
     }
@@ -248,7 +262,8 @@ void Form1::Form_Load()
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
     const auto showFirst = [this](Reel reel, int faceNumber) {
         try {
-            reelBox(reel)->setPicture(decodePicture(m_scheme.face(faceNumber)));
+            reelBox(reel)->setPicture(reelPicture(reelBox(reel), m_scheme.face(faceNumber)));
+            m_reelFiles[reelIndex(reel)] = m_scheme.face(faceNumber);
             nameReel(reel, faceNumber);
         } catch (const PictureError &) {
         }
@@ -335,7 +350,8 @@ void Form1::Label20_Click()
 void Form1::tickReel(Reel reel)
 {
     if (const auto face = m_game.drawFace(reel)) {
-        reelBox(reel)->setPicture(pictureOrEmpty(m_scheme.face(*face)));
+        m_reelFiles[reelIndex(reel)] = m_scheme.face(*face);
+        reelBox(reel)->setPicture(pictureOrEmpty(reelBox(reel), m_scheme.face(*face)));
         nameReel(reel, *face);
     }
 }
@@ -361,8 +377,13 @@ PictureBox *Form1::reelBox(Reel reel) const
     return nullptr;
 }
 
+// The file a reel shows is read again at the size the new mode draws it.
 void Form1::setReelSizing(PictureBox::Sizing sizing)
 {
-    for (PictureBox *box : {Image1, Image2, Image3})
+    for (Reel reel : {Reel::Left, Reel::Middle, Reel::Right}) {
+        PictureBox *box = reelBox(reel);
         box->setSizing(sizing);
+        if (const auto &file = m_reelFiles[reelIndex(reel)])
+            box->setPicture(pictureOrEmpty(box, *file));
+    }
 }

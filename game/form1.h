@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 #include <memory>
+#include <optional>
 
 class ClickLabel;
 class Launcher;
@@ -72,6 +73,8 @@ private:
     PictureBox *Image2 = nullptr;
     PictureBox *Image3 = nullptr;
     PictureBox *Image4 = nullptr;
+    // The picture file each reel shows; none while it shows its designed picture.
+    std::array<std::optional<QString>, 3> m_reelFiles;
     std::vector<QLabel *> m_hiddenLabels;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -15,11 +14,40 @@ bool isDelimiter(char c)
     return c == ',' || c == '\r' || c == '\n';
 }
 
+qsizetype digitsFrom(const QString &text, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    return end - at;
+}
+
+// A decimal number, optionally signed, with an optional fraction and
+// exponent ("352", "-2.5", ".5", "1e3"), checked in one pass.
 std::optional<double> asDecimalNumber(const QString &text)
 {
-    static const QRegularExpression decimal(
-        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    if (!decimal.match(text).hasMatch())
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+    const qsizetype whole = digitsFrom(text, at);
+    at += whole;
+    qsizetype fraction = 0;
+    if (at < text.size() && text[at] == u'.') {
+        fraction = digitsFrom(text, ++at);
+        at += fraction;
+    }
+    if (whole == 0 && fraction == 0)
+        return std::nullopt;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+            ++at;
+        const qsizetype exponent = digitsFrom(text, at);
+        if (exponent == 0)
+            return std::nullopt;
+        at += exponent;
+    }
+    if (at != text.size())
         return std::nullopt;
     return text.toDouble();
 }

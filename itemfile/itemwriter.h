@@ -1,17 +1,24 @@
 #pragma once
 
-#include <QSaveFile>
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Writes a small text file item by item, one item per line, CR LF line ends.
 // The new content goes to a file beside the target, which commit() puts in
-// its place in one step: a failed write never leaves a half-written or emptied
-// file behind.
+// its place in one step once every byte is written and synced: a failed save
+// leaves the old file as it was. Only a regular file inside the current
+// folder is written (a link to one there is followed), and only when the
+// user may write it; where no file can be made beside it, the existing file
+// is rewritten in place.
 class ItemWriter
 {
 public:
-    // Throws ItemFileError (WriteFailed) when the file cannot be created.
+    // Throws ItemFileError (WriteFailed) when the file cannot be written.
     explicit ItemWriter(const QString &fileName);
+    ~ItemWriter();
+    ItemWriter(const ItemWriter &) = delete;
+    ItemWriter &operator=(const ItemWriter &) = delete;
 
     // Writes the text as it stands, unquoted.
     void write(QStringView item);
@@ -25,5 +32,15 @@ public:
     static bool needsQuotes(QStringView item);
 
 private:
-    QSaveFile m_file;
+    [[noreturn]] void fail();
+    void release();
+    void commitReplacing();
+    void commitInPlace();
+
+    QString m_fileName;
+    QByteArray m_target;    // the file to replace, links resolved
+    QByteArray m_temporary; // the new file beside it, until it takes the target's place
+    bool m_inPlace = false;
+    int m_fd = -1;
+    QByteArray m_content;
 };

@@ -2,7 +2,98 @@
 
 #include "platform/localpath.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QImageReader>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <list>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Which state of which file a picture was decoded from.
+struct FileStamp
+{
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    qint64 modifiedNs;
+
+    explicit FileStamp(const struct stat &status)
+        : device(status.st_dev)
+        , inode(status.st_ino)
+        , size(status.st_size)
+        , modifiedNs(qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec)
+    {
+    }
+    bool operator==(const FileStamp &) const = default;
+};
+
+struct CachedPicture
+{
+    QString fileName;
+    QSize scaledTo;
+    FileStamp stamp;
+    qint64 decodedNs;
+    QImage picture;
+};
+
+// The last few pictures decoded, most recent first. A file written within
+// this long before it was decoded may change again without its stamp
+// changing (file times are coarse), so its picture is decoded afresh.
+class PictureCache
+{
+public:
+    const QImage *find(const QString &fileName, QSize scaledTo, const FileStamp &stamp)
+    {
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+            if (entry->fileName != fileName || entry->scaledTo != scaledTo)
+                continue;
+            if (entry->stamp != stamp || entry->decodedNs - stamp.modifiedNs < settledNs)
+                return nullptr;
+            m_entries.splice(m_entries.begin(), m_entries, entry);
+            return &m_entries.front().picture;
+        }
+        return nullptr;
+    }
+
+    void keep(CachedPicture picture)
+    {
+        m_entries.remove_if([&](const CachedPicture &entry) {
+            return entry.fileName == picture.fileName && entry.scaledTo == picture.scaledTo;
+        });
+        if (picture.picture.sizeInBytes() > budgetBytes)
+            return;
+        m_entries.push_front(std::move(picture));
+        qsizetype bytes = 0;
+        qsizetype count = 0;
+        for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+            bytes += entry->picture.sizeInBytes();
+            if (++count > maxEntries || bytes > budgetBytes)
+                entry = m_entries.erase(entry);
+            else
+                ++entry;
+        }
+    }
+
+private:
+    static constexpr qint64 settledNs = 2'000'000'000;
+    static constexpr qsizetype maxEntries = 24;
+    static constexpr qsizetype budgetBytes = 24 * 1024 * 1024;
+    std::list<CachedPicture> m_entries;
+};
+
+PictureCache &cache()
+{
+    static PictureCache pictures;
+    return pictures;
+}
+
+} // namespace
 
 PictureError::PictureError(const QString &fileName, const QString &reason)
     : std::runtime_error((fileName + QStringLiteral(": ") + reason).toStdString())
@@ -10,14 +101,35 @@ PictureError::PictureError(const QString &fileName, const QString &reason)
 {
 }
 
-QImage decodePicture(const QString &fileName)
+QImage decodePicture(const QString &fileName, QSize scaledTo)
 {
     if (fileName.isEmpty())
         return {};
-    QImageReader reader(localFileName(fileName));
-    reader.setDecideFormatFromContent(true);
+    const QString local = localFileName(fileName);
+    // Opening without blocking: a FIFO opens at once and is then refused,
+    // instead of waiting for a writer that never comes.
+    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw PictureError(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw PictureError(fileName, QStringLiteral("not a regular file"));
+    if (status.st_size > maxPictureFileSize)
+        throw PictureError(fileName, QStringLiteral("larger than %1 bytes").arg(maxPictureFileSize));
+
+    const FileStamp stamp(status);
+    if (scaledTo.isEmpty())
+        scaledTo = QSize();
+    if (const QImage *cached = cache().find(local, scaledTo, stamp))
+        return *cached;
+    QImageReader reader(&file);
+    if (scaledTo.isValid())
+        reader.setScaledSize(scaledTo);
     QImage picture = reader.read();
     if (picture.isNull())
         throw PictureError(fileName, reader.errorString());
+    cache().keep({local, scaledTo, stamp, QDateTime::currentMSecsSinceEpoch() * 1'000'000, picture});
     return picture;
 }

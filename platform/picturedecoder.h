@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <stdexcept>
@@ -15,7 +16,12 @@ private:
     QString m_fileName;
 };
 
-// Decodes a picture file afresh on every call (no cache), recognising the
-// format by content. An empty name gives an empty (null) picture; a file that
-// is missing or not a picture throws PictureError.
-QImage decodePicture(const QString &fileName);
+// Larger picture files are refused unread.
+inline constexpr qint64 maxPictureFileSize = 64 * 1024 * 1024;
+
+// Decodes a picture file, recognising the format by content, at its natural
+// size or scaled to the given size. A small cache keeps the last pictures by
+// file name, size and modification time, so a file that changed is decoded
+// anew. An empty name gives an empty (null) picture; a file that is missing,
+// not a regular file, too large or not a picture throws PictureError.
+QImage decodePicture(const QString &fileName, QSize scaledTo = {});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/form1.h"
+#include "itemfile/diskcalls.h"
 #include "widgets/picturebox.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
@@ -9,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace std::chrono_literals;
 
@@ -176,8 +179,13 @@ TEST_F(MainWindow, HotSpotsSwitchNaturalSizeAndStretching)
     clickButton("Command1");
     clock.advance(1250ms);
     EXPECT_EQ(caption("Label16"), QStringLiteral("3"));
-    EXPECT_EQ(reel(2)->picture().size(), QSize(20, 20));
     EXPECT_EQ(reel(2)->size(), QSize(200, 120));
+    EXPECT_EQ(reel(2)->picture().size(), QSize(200, 120));
+    EXPECT_EQ(QColor(reel(2)->picture().pixel(100, 60)), faceColours[2]);
+
+    // Natural size again: the picture the reel shows is read at its own size.
+    clickAt({340, 4});
+    EXPECT_EQ(reel(2)->size(), QSize(20, 20));
 }
 
 TEST_F(MainWindow, APictureThatCannotLoadBlanksTheReelButTheDigitCounts)
@@ -216,6 +224,27 @@ TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
     clock.advance(250ms);
     clickButton("Command2");
     EXPECT_NE(caption("Label12"), QStringLiteral("0"));
+}
+
+TEST_F(MainWindow, AFullDiskAtStopKeepsTheOldScoreAndSaysTheFileCannotBeWritten)
+{
+    writeBytes(QStringLiteral("pomocny.dat"), "352\r\n");
+    openWindow();
+    clickButton("Command1");
+    clock.advance(500ms);
+    const DiskCalls real = diskCalls();
+    diskCalls().write = [](int, const void *, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    clickButton("Command2");
+    diskCalls() = real;
+
+    EXPECT_EQ(readBytes(QStringLiteral("pomocny.dat")), QByteArray("352\r\n"));
+    const auto boxes = openWindows<QMessageBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("„pomocny.dat“ nelze zapsat")));
+    EXPECT_EQ(caption("Label12"), QStringLiteral("0"));
 }
 
 TEST_F(MainWindow, ExitAndACloseFromTheWindowManagerEndTheProgram)

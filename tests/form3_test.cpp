@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/form2.h"
 #include "schemes/form3.h"
+#include "support/describedcase.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -34,6 +36,18 @@ protected:
     static QColor colourOf(const PictureBox *box)
     {
         return box->picture().isNull() ? QColor() : QColor(box->picture().pixel(5, 5));
+    }
+
+    // The gallery of a scheme that names a missing picture, and its one message.
+    QMessageBox *messageOfAGalleryMissing(const QByteArray &pictureName)
+    {
+        writeBytes(QStringLiteral("ukazka.schm"), pictureName + "\r\ng2.png\r\n");
+        control<QLineEdit>(settings, "Text1")->setText(QStringLiteral("ukazka.schm"));
+        showAll();
+        QCoreApplication::processEvents();
+        const auto boxes = openWindows<QMessageBox>();
+        EXPECT_EQ(boxes.size(), 1u);
+        return boxes.size() == 1 ? boxes.front() : nullptr;
     }
 
     Form2 *settings = nullptr;
@@ -122,6 +136,54 @@ TEST_F(Gallery, ASecondPressBringsTheOpenGalleryForward)
     EXPECT_TRUE(openWindows<Form3>().empty());
     const Form3 *reopened = showAll();
     EXPECT_EQ(colourOf(face(reopened, 1)), QColor(Qt::black)) << "a new gallery reads afresh";
+}
+
+struct DismissingKey : cases::Described
+{
+    Qt::Key key;
+};
+
+class GalleryMessage : public Gallery, public ::testing::WithParamInterface<DismissingKey>
+{
+};
+
+TEST_P(GalleryMessage, ComesAboveTheGalleryAndGoesWithTheKey)
+{
+    QMessageBox *box = messageOfAGalleryMissing("chybi.png");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), box);
+    QTest::keyClick(box, GetParam().key);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(openWindows<Form3>().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GalleryMessage,
+                         ::testing::Values(DismissingKey{"Return", Qt::Key_Return}, DismissingKey{"Enter", Qt::Key_Enter},
+                                           DismissingKey{"Esc", Qt::Key_Escape}),
+                         cases::ByDescription());
+
+TEST_F(Gallery, AMessageTakesTheFocusBackWhenItsWindowIsActivated)
+{
+    QMessageBox *box = messageOfAGalleryMissing("chybi.png");
+    ASSERT_NE(box, nullptr);
+    // As a window manager does with a window it has just mapped.
+    Form3 *gallery = openWindows<Form3>().front();
+    gallery->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), box);
+}
+
+TEST_F(Gallery, AMessageAboutAVeryLongNameFitsOnTheScreen)
+{
+    const QByteArray name = "zacatek-" + QByteArray(1 << 20, 'x') + "-konec.png";
+    QMessageBox *box = messageOfAGalleryMissing(name);
+    ASSERT_NE(box, nullptr);
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().width() << "x"
+                                                      << box->frameGeometry().height();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("„zacatek-xxx")));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("xxx-konec.png“")));
+    EXPECT_LT(box->text().size(), 1000);
 }
 
 } // namespace

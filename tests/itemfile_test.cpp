@@ -1,11 +1,28 @@
+#include "itemfile/diskcalls.h"
 #include "itemfile/itemfileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
+#include "itemfile/stalesaves.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +151,47 @@ TEST_F(ItemFiles, ReadsDecimalNumbersAsValuesAndTheRestAsText)
     EXPECT_EQ(reader.readValue(), std::nullopt);
 }
 
+struct ValueCase : cases::Described
+{
+    QByteArray line;
+    ItemValue value;
+};
+
+class ItemValues : public InTempFolder, public ::testing::WithParamInterface<ValueCase>
+{
+};
+
+TEST_P(ItemValues, AreNumbersOnlyWhenTheWholeItemIsDecimal)
+{
+    writeBytes(QStringLiteral("v.txt"), GetParam().line + "\r\n");
+    ItemReader reader(QStringLiteral("v.txt"));
+    EXPECT_EQ(reader.readValue(), GetParam().value) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemValues,
+    ::testing::Values(ValueCase{"a plus sign", "+7", 7.0}, ValueCase{"a point at the end", "5.", 5.0},
+                      ValueCase{"a point at the start", ".5", 0.5}, ValueCase{"an exponent", "-1.5E+3", -1500.0},
+                      ValueCase{"an exponent without digits", "1e", QStringLiteral("1e")},
+                      ValueCase{"a point alone", ".", QStringLiteral(".")},
+                      ValueCase{"a sign alone", "-", QStringLiteral("-")},
+                      ValueCase{"two points", "1.2.3", QStringLiteral("1.2.3")},
+                      ValueCase{"an exponent alone", "e5", QStringLiteral("e5")},
+                      ValueCase{"a hexadecimal number", "0x1A", QStringLiteral("0x1A")},
+                      ValueCase{"a space inside", "3 5", QStringLiteral("3 5")}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, AVeryLongNumberReadsInTimeLinearInItsLength)
+{
+    // 400 000 digits: a check that is quadratic in the length takes most of a minute.
+    writeBytes(QStringLiteral("v.txt"), QByteArray(400000, '0') + "1\r\n");
+    ItemReader reader(QStringLiteral("v.txt"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(reader.readValue(), ItemValue(1.0));
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
 TEST_F(ItemFiles, OpeningFailuresSayWhatWentWrong)
 {
     QDir().mkdir(QStringLiteral("folder"));
@@ -178,6 +236,317 @@ TEST_F(ItemFiles, AFailedRewriteLeavesTheOldFileWhole)
         },
         ItemFileError);
     EXPECT_TRUE(QDir(QStringLiteral("taken.txt/inside")).exists());
+}
+
+// Saves the items, telling whether the save went through.
+bool saved(const QString &fileName, const QStringList &items = {QStringLiteral("new")})
+{
+    try {
+        ItemWriter writer(fileName);
+        for (const QString &item : items)
+            writer.write(item);
+        writer.commit();
+        return true;
+    } catch (const ItemFileError &error) {
+        EXPECT_EQ(error.kind(), ItemFileError::Kind::WriteFailed);
+        return false;
+    }
+}
+
+QStringList folderListing()
+{
+    return QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The disk calls of a save, made to fail as a failing disk makes them.
+class FailingDisk : public InTempFolder
+{
+public:
+    void TearDown() override
+    {
+        diskCalls() = m_real;
+        InTempFolder::TearDown();
+    }
+
+    static inline qsizetype bytesBeforeFull = 0;
+    static ssize_t writeUntilFull(int fd, const void *data, std::size_t size)
+    {
+        if (bytesBeforeFull <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t written = ::write(fd, data, std::min(size, std::size_t(bytesBeforeFull)));
+        bytesBeforeFull -= written;
+        return written;
+    }
+    static int failingSync(int)
+    {
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    DiskCalls m_real = diskCalls();
+};
+
+struct DiskFault : cases::Described
+{
+    std::function<void()> fail;
+};
+
+class FailingSave : public FailingDisk, public ::testing::WithParamInterface<DiskFault>
+{
+};
+
+TEST_P(FailingSave, LeavesTheOldFileByteForByteAndNothingBeside)
+{
+    const QByteArray old = "Puntiky1.jpg\r\nPuntiky2.jpg\r\nPuntiky3.jpg\r\n";
+    writeBytes(QStringLiteral("Obr.ini"), old);
+    GetParam().fail();
+    EXPECT_FALSE(saved(QStringLiteral("Obr.ini"), {QStringLiteral("kostka-nova-1.jpg"), QStringLiteral("kostka-nova-2.jpg")}))
+        << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), old) << GetParam().what;
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")}) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingSave,
+    ::testing::Values(
+        DiskFault{"no space for the first byte", [] {
+                      FailingSave::bytesBeforeFull = 0;
+                      diskCalls().write = FailingSave::writeUntilFull;
+                  }},
+        DiskFault{"space runs out half way", [] {
+                      FailingSave::bytesBeforeFull = 10;
+                      diskCalls().write = FailingSave::writeUntilFull;
+                  }},
+        DiskFault{"the data sync fails", [] { diskCalls().syncData = FailingSave::failingSync; }}),
+    cases::ByDescription());
+
+TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsAFailedSave)
+{
+    diskCalls().syncFolder = failingSync;
+    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat")));
+}
+
+// A real file system that is full: a small one mounted for the test.
+class FullDisk : public InTempFolder
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        QDir().mkdir(QStringLiteral("full"));
+        if (::mount("tmpfs", "full", "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+        m_mounted = true;
+    }
+    void TearDown() override
+    {
+        if (m_mounted)
+            ::umount2("full", MNT_DETACH);
+        InTempFolder::TearDown();
+    }
+
+private:
+    bool m_mounted = false;
+};
+
+TEST_F(FullDisk, LeavesTheOldFileByteForByte)
+{
+    const QByteArray old(78, 'o');
+    writeBytes(QStringLiteral("full/Obr.ini"), old);
+    {
+        QFile filler(QStringLiteral("full/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    ASSERT_FALSE(saved(QStringLiteral("full/Obr.ini"), QStringList(6, QStringLiteral("kostka.jpg"))));
+    EXPECT_EQ(readBytes(QStringLiteral("full/Obr.ini")), old);
+    EXPECT_EQ(QDir(QStringLiteral("full")).entryList(QDir::Files, QDir::Name), QStringList({"Obr.ini", "filler"}));
+}
+
+// Names a save must not write through, each made in the game folder "game"
+// beside a file "outside.txt" that lies outside it.
+struct NotARegularFile : cases::Described
+{
+    std::function<bool()> make;
+};
+
+class SaveOfAName : public InTempFolder, public ::testing::WithParamInterface<NotARegularFile>
+{
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        writeBytes(QStringLiteral("outside.txt"), "outside\n");
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("game")));
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral("game")));
+    }
+};
+
+TEST_P(SaveOfAName, WritesNothingAnywhere)
+{
+    if (!GetParam().make())
+        GTEST_SKIP() << "cannot make " << GetParam().what << " here";
+    const QStringList before = folderListing();
+    const QFileInfo name(QStringLiteral("pomocny.dat"));
+    const QDateTime changed = name.lastModified();
+
+    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat"))) << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("../outside.txt")), QByteArray("outside\n")) << GetParam().what;
+    EXPECT_EQ(folderListing(), before) << GetParam().what;
+    QFileInfo after(QStringLiteral("pomocny.dat"));
+    EXPECT_FALSE(after.isFile() && !after.isSymLink()) << GetParam().what;
+    EXPECT_EQ(after.lastModified(), changed) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveOfAName,
+    ::testing::Values(
+        NotARegularFile{"a link leading out of the folder",
+                        [] { return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a link leading out",
+                        [] {
+                            return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("hop"))
+                                && QFile::link(QStringLiteral("hop"), QStringLiteral("pomocny.dat"));
+                        }},
+        NotARegularFile{"a link to a missing file",
+                        [] { return QFile::link(QStringLiteral("missing"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a device", [] { return QFile::link(QStringLiteral("/dev/null"), QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a device", [] { return ::mknod("pomocny.dat", S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        NotARegularFile{"a FIFO", [] { return ::mkfifo("pomocny.dat", 0666) == 0; }},
+        NotARegularFile{"a folder", [] { return QDir().mkdir(QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a folder inside", [] {
+                            return QDir().mkdir(QStringLiteral("sub"))
+                                && QFile::link(QStringLiteral("sub"), QStringLiteral("pomocny.dat"));
+                        }}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, ALinkToARegularFileInsideTheFolderIsFollowed)
+{
+    QDir().mkdir(QStringLiteral("saves"));
+    writeBytes(QStringLiteral("saves/score.txt"), "old\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("saves/score.txt"), QStringLiteral("pomocny.dat")));
+
+    EXPECT_TRUE(saved(QStringLiteral("pomocny.dat")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("pomocny.dat")).isSymLink());
+    EXPECT_EQ(readBytes(QStringLiteral("saves/score.txt")), QByteArray("new\r\n"));
+}
+
+ino_t inodeOf(const char *fileName)
+{
+    struct stat status {};
+    ::stat(fileName, &status);
+    return status.st_ino;
+}
+
+// Gives the current folder these permissions for the test's length; root,
+// whom permissions do not stop, acts as nobody meanwhile.
+class FolderPermissions
+{
+public:
+    explicit FolderPermissions(mode_t mode)
+    {
+        ::chmod(".", mode);
+        if (::geteuid() == 0)
+            m_wasRoot = ::seteuid(65534) == 0;
+    }
+    ~FolderPermissions()
+    {
+        if (m_wasRoot) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        ::chmod(".", 0700);
+    }
+    static bool mayWrite(const char *name) { return ::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0; }
+
+private:
+    bool m_wasRoot = false;
+};
+
+TEST_F(ItemFiles, AWritableFileInAReadOnlyFolderIsRewrittenInPlace)
+{
+    writeBytes(QStringLiteral("sound.ini"), "an old choice longer than the new one\r\n");
+    ::chmod("sound.ini", 0666);
+    const ino_t file = inodeOf("sound.ini");
+    {
+        FolderPermissions readOnly(0555);
+        if (FolderPermissions::mayWrite("."))
+            GTEST_SKIP() << "the folder stays writable here";
+        EXPECT_TRUE(saved(QStringLiteral("sound.ini"), {QString(), QStringLiteral("3.mid")}));
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("\r\n3.mid\r\n"));
+    EXPECT_EQ(inodeOf("sound.ini"), file);
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("sound.ini")});
+}
+
+TEST_F(ItemFiles, AFileTheUserMayNotWriteStaysAsItIsInAWritableFolder)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "kept.jpg\r\n");
+    ::chmod("Obr.ini", 0444);
+    {
+        FolderPermissions writable(0777);
+        if (FolderPermissions::mayWrite("Obr.ini"))
+            GTEST_SKIP() << "the file stays writable here";
+        EXPECT_FALSE(saved(QStringLiteral("Obr.ini")));
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kept.jpg\r\n"));
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
+}
+
+TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
+{
+    writeBytes(QStringLiteral("sound.ini"), "old\r\n");
+    // A second name for the old file: replaced, not rewritten, it keeps the old bytes.
+    ASSERT_EQ(::link("sound.ini", "old-sound.ini"), 0);
+    EXPECT_TRUE(saved(QStringLiteral("sound.ini")));
+    EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
+}
+
+struct LeftOver : cases::Described
+{
+    const char *name;
+    bool removed;
+};
+
+class StartUpCleaning : public InTempFolder, public ::testing::WithParamInterface<LeftOver>
+{
+};
+
+TEST_P(StartUpCleaning, RemovesOnlyWhatASaveCutShortLeft)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "kostka.jpg\r\n");
+    QDir().mkpath(QFileInfo(QLatin1String(GetParam().name)).path());
+    writeBytes(QLatin1String(GetParam().name), "left over\r\n");
+    removeStaleSaves({QStringLiteral("Obr.ini"), QStringLiteral("sound.ini"), QStringLiteral("pomocny.dat")});
+    EXPECT_EQ(QFile::exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka.jpg\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpCleaning,
+    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.a1B2c3", true},
+                      LeftOver{"an interrupted track save", "sound.ini.XyZ123", true},
+                      LeftOver{"an interrupted score save", "pomocny.dat.Q9w8E7", true},
+                      LeftOver{"a copy the user named", "Obr.ini.backup", false},
+                      LeftOver{"five random characters", "Obr.ini.a1B2c", false},
+                      LeftOver{"seven random characters", "Obr.ini.a1B2c3d", false},
+                      LeftOver{"a dot in the suffix", "Obr.ini.a1B.c3", false},
+                      LeftOver{"another case of the name", "obr.ini.a1B2c3", false},
+                      LeftOver{"another file's leftover", "Puntiky.schm.a1B2c3", false},
+                      LeftOver{"a leftover in a subfolder", "sub/Obr.ini.a1B2c3", false}),
+    cases::ByDescription());
+
+TEST_F(ItemFiles, StartUpCleaningLeavesFoldersAndLinksOfThatShape)
+{
+    QDir().mkdir(QStringLiteral("Obr.ini.A1b2C3"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Obr.ini"), QStringLiteral("Obr.ini.Z9y8X7")));
+    removeStaleSaves({QStringLiteral("Obr.ini")});
+    EXPECT_EQ(folderListing(), QStringList({"Obr.ini.A1b2C3", "Obr.ini.Z9y8X7"}));
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 #include "support/tempfolder.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,4 +63,59 @@ TEST_F(PictureDecoding, DecodesAfreshEveryTime)
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
 }
 
+TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
+{
+    // A picture followed by enough bytes to pass the limit: readable but refused.
+    writePicture(QStringLiteral("huge.png"), Qt::red, {2, 2});
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize + 1));
+    // Nobody ever writes into it; opening it must not wait for someone who would.
+    ASSERT_EQ(::mkfifo("fifo.jpg", 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("fifo.jpg"), QStringLiteral("link-to-fifo.jpg")));
+    for (const char *name : {"huge.png", "fifo.jpg", "link-to-fifo.jpg", "/dev/zero"})
+        EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
+
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize));
+    EXPECT_EQ(decodePicture(QStringLiteral("huge.png")).size(), QSize(2, 2));
+}
+
+// Dates a file years back, as a picture that came with the game is.
+void settle(const QString &fileName)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+}
+
+TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
+{
+    writePicture(QStringLiteral("face.png"), Qt::red);
+    settle(QStringLiteral("face.png"));
+    const QImage first = decodePicture(QStringLiteral("face.png"));
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png")).cacheKey(), first.cacheKey());
+
+    const QImage scaled = decodePicture(QStringLiteral("face.png"), {10, 8});
+    EXPECT_EQ(scaled.size(), QSize(10, 8));
+    EXPECT_EQ(QColor(scaled.pixel(5, 4)), QColor(Qt::red));
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {10, 8}).cacheKey(), scaled.cacheKey());
+
+    // Same size, same time: another file under the name all the same.
+    writePicture(QStringLiteral("other.png"), Qt::blue);
+    settle(QStringLiteral("other.png"));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("face.png")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("other.png"), QStringLiteral("face.png")));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
+}
+
+TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
+{
+    // A 69-byte PNG that declares 30000×30000 pixels: 3.4 GB once decoded.
+    writeBytes(QStringLiteral("bomb.png"),
+               QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200007530000075300802000000e9456fed0000000c49"
+                                   "444154789c6360a00c000000400001b7347cef0000000049454e44ae426082"));
+    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png")), PictureError);
+    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png"), {105, 109}), PictureError);
+}
+
 } // namespace
+

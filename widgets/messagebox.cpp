@@ -1,11 +1,87 @@
 #include "widgets/messagebox.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// A line longer than this is cut before it is measured, so that a name of a
+// megabyte costs no more to show than one of a screen's width.
+constexpr qsizetype longestMeasuredLine = 2000;
+
+QString shortenedInTheMiddle(const QString &line, const QFontMetrics &metrics, int width)
+{
+    QString measured = line;
+    if (measured.size() > longestMeasuredLine)
+        measured = line.first(longestMeasuredLine / 2) + QChar(0x2026) + line.last(longestMeasuredLine / 2);
+    return metrics.elidedText(measured, Qt::ElideMiddle, width);
+}
+
+// The text as it fits on the screen: each line shortened in the middle to
+// two thirds of the screen's width, and no more lines than two thirds of its
+// height hold (the first and the last of them kept).
+QString fittingText(const QString &text, const QFontMetrics &metrics, const QRect &screen)
+{
+    const int width = screen.width() * 2 / 3;
+    const qsizetype maxLines = qMax(3, screen.height() * 2 / 3 / qMax(1, metrics.lineSpacing()));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > maxLines) {
+        const qsizetype head = (maxLines - 1) / 2;
+        const qsizetype tail = maxLines - 1 - head;
+        lines = lines.first(head) + QStringList{QString(QChar(0x2026))} + lines.last(tail);
+    }
+    for (QString &line : lines)
+        line = shortenedInTheMiddle(line, metrics, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Keeps a message above its window: whenever the window becomes active (a
+// window manager activates a window it has just mapped), the message takes
+// the focus back, so Enter and Esc reach it.
+class KeepAbove : public QObject
+{
+public:
+    explicit KeepAbove(QMessageBox *box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_box->isVisible())
+            bringForward(m_box);
+        return false;
+    }
+
+    static void bringForward(QMessageBox *box)
+    {
+        box->raise();
+        box->activateWindow();
+    }
+
+private:
+    QMessageBox *m_box;
+};
+
+} // namespace
 
 void showFailureMessage(QWidget *parent, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("PIKOL"), text,
-                                QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("PIKOL"), QString(), QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
     box->open();
+    // A window that opens its message while it is being shown would be put
+    // on top of it; once it is on screen, the message comes back above it.
+    QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
+    if (parent)
+        parent->window()->installEventFilter(new KeepAbove(box));
 }

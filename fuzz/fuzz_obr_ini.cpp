@@ -1,0 +1,22 @@
+// Obr.ini: restoring the active scheme never fails, and the names it gives
+// are stored and restored unchanged.
+
+#include "gamefolder.h"
+#include "schemes/activescheme.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    writeInput(ActiveScheme::storeFileName, data, size);
+    ActiveScheme scheme;
+    scheme.restore();
+    SchemeNames names;
+    for (int face = 1; face <= schemeFaceCount; ++face)
+        names[std::size_t(face - 1)] = scheme.face(face);
+
+    scheme.makeActive(names);
+    ActiveScheme restored;
+    restored.restore();
+    for (int face = 1; face <= schemeFaceCount; ++face)
+        require(restored.face(face) == names[std::size_t(face - 1)]);
+    return 0;
+}

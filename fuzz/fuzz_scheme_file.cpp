@@ -1,0 +1,23 @@
+// A scheme file: reading it never fails but for too few items, and the
+// three ways of reading it agree.
+
+#include "gamefolder.h"
+#include "itemfile/itemfileerror.h"
+#include "schemes/schemefile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    writeInput(QStringLiteral("ukazka.schm"), data, size);
+    const QStringList items = readSchemeItems(QStringLiteral("ukazka.schm"));
+    require(items.size() <= schemeFaceCount);
+    require(previewPictureName(QStringLiteral("ukazka.schm")) == (items.isEmpty() ? QString() : items.last()));
+    try {
+        const SchemeNames names = readSchemeFile(QStringLiteral("ukazka.schm"));
+        require(items.size() == schemeFaceCount);
+        for (int face = 0; face < schemeFaceCount; ++face)
+            require(names[std::size_t(face)] == items[face]);
+    } catch (const ItemFileError &error) {
+        require(error.kind() == ItemFileError::Kind::PastEnd && items.size() < schemeFaceCount);
+    }
+    return 0;
+}

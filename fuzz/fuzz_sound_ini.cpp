@@ -1,0 +1,19 @@
+// sound.ini: restoring the track never fails, and a name recorded from a
+// single item restores unchanged.
+
+#include "gamefolder.h"
+#include "itemfile/itemwriter.h"
+#include "music/trackchoice.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    writeInput(TrackChoice::storeFileName, data, size);
+    const QString track = TrackChoice::restore();
+    // Prefix and name joined may hold a quote and what needs quoting
+    // together, which no single item can; such a name reads back otherwise.
+    if (track.contains(u'"') && ItemWriter::needsQuotes(track))
+        return 0;
+    TrackChoice::record(track);
+    require(TrackChoice::restore() == track);
+    return 0;
+}

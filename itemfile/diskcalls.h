@@ -1,0 +1,16 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+// The calls through which a save reaches the disk. Tests replace them to make
+// a write or a sync fail the way a full or failing disk does.
+struct DiskCalls
+{
+    ssize_t (*write)(int fd, const void *data, std::size_t size);
+    int (*syncData)(int fd);
+    int (*syncFolder)(int fd);
+};
+
+DiskCalls &diskCalls();
