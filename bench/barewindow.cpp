@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to show a window: the baseline the
 // splash's start is measured against. Its title is "bare".
 

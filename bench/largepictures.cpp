@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a game whose scheme names six 5000×5000 JPEG pictures, on a virtual
 // clock with the offscreen platform, and prints the time one reel tick costs
 // (with the repaint it causes) and the peak resident memory after the first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the loudness of the six tracks as the player plays them: the MIDI
 # tracks rendered by FluidSynth at its default gain of 0.2 (the gain the
 # player sets) with the soundfont the player finds, the Ogg tracks decoded

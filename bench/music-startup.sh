@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures, side by side in one run under a virtual X server, how soon the
 # program shows the splash and then the main window after exec, with the
 # sound in each of these states:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a track through SDL2_mixer with a given buffer size for a given
 // number of seconds, as the media player does (MIDI at FluidSynth's default
 // gain): the load bench/underruns.sh puts on the sound server.

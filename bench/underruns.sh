@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the underruns a PulseAudio server sees while a MIDI and an Ogg track
 # play, with buffers of 2048, 4096 and 8192 frames, while busy loops keep both
 # cores (and more) busy. Player, loops and server run as the user "nobody",

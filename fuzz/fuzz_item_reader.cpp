@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item reader with the code page: decoding then encoding gives the same
 // bytes, every read advances, and an item written readable reads back as
 // written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Obr.ini: restoring the active scheme never fails, and the names it gives
 // are stored and restored unchanged.
 

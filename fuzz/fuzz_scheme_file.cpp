@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scheme file: reading it never fails but for too few items, and the
 // three ways of reading it agree.
 

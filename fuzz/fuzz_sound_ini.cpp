@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound.ini: restoring the track never fails, and a name recorded from a
 // single item restores unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/form5.h"
 #include "widgets/picturebox.h"
 #include "support/describedcase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/frmabout.h"
 #include "info/frmsplash.h"
 #include "music/form5.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/sdlmediaplayer.h"
 #include "music/trackfile.h"
 #include "support/describedcase.h"

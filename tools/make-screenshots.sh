@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots in docs/screenshots, every window at scale factors 1
 # and 2, in Czech, on a virtual X server with the openbox window manager.
 # Needs xvfb, openbox, imagemagick and the cs_CZ.UTF-8 locale (locales,

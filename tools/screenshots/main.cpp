@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens every window of the game the way a user would, on a clock that moves
 // only when told, and saves a picture of each with its window frame into the
 // folder given on the command line. Run it in a copy of the game folder under
