@@ -26,8 +26,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The environment sends SDL's output to a file of raw samples, 16-bit stereo
-// at 44.1 kHz, rendered as fast as the machine can.
+// SDL's disk driver writes the output to a file of raw samples, 16-bit stereo
+// at 44.1 kHz, rendered as fast as the machine can; each case has a file of
+// its own.
 constexpr qint64 bytesPerSecond = 44100 * 2 * 2;
 // Mixed before a command but written after it: a few of SDL's buffers.
 constexpr qint64 inFlight = 4 * 4096 * 2 * 2;
@@ -78,12 +79,14 @@ double rms(const std::vector<qint16> &samples)
 }
 
 // A second of what plays once the player has carried out every command: the
-// track playing, or silence.
+// track playing, or silence. A worker that never got there, or a driver that
+// wrote less, fails the test rather than passing for silence.
 std::vector<qint16> nextSecond(const SdlMediaPlayer &player)
 {
-    if (!player.waitUntilIdle(workerLimit))
-        return {};
-    return samplesWritten(writtenSoFar() + inFlight, bytesPerSecond);
+    EXPECT_TRUE(player.waitUntilIdle(workerLimit));
+    std::vector<qint16> samples = samplesWritten(writtenSoFar() + inFlight, bytesPerSecond);
+    EXPECT_EQ(samples.size(), std::size_t(bytesPerSecond / 2));
+    return samples;
 }
 
 // Milliseconds a call takes on the calling thread.
@@ -101,6 +104,12 @@ constexpr double audible = 300.0;
 class DiskPlayer : public InTempFolder
 {
 protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("played.raw"))));
+    }
+
     // A shipped track copied into the current folder under another name.
     static void copyTrack(const char *shipped, const QString &as)
     {
