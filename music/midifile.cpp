@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/midifile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -83,6 +84,25 @@ int channelDataBytes(quint8 status)
     return kind == 0xc || kind == 0xd ? 1 : 2;
 }
 
+// The length the synthesiser insists on for the meta events it reads; none for the others.
+std::optional<quint32> metaLength(quint8 type)
+{
+    switch (type) {
+    case 0x2f: // end of track
+        return 0;
+    case 0x51: // tempo
+        return 3;
+    case 0x54: // SMPTE offset
+        return 5;
+    case 0x58: // time signature
+        return 4;
+    case 0x59: // key signature
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool isWellFormedTrack(QByteArrayView chunk)
 {
     Reader events(chunk);
@@ -111,17 +131,20 @@ bool isWellFormedTrack(QByteArrayView chunk)
             const auto length = events.variableLength();
             if (!type || *type >= 0x80 || !length || !events.skip(*length))
                 return false;
+            if (const auto expected = metaLength(*type); expected && *length != *expected)
+                return false;
             if (*type == 0x2f)
                 return true; // End of track; whatever follows is never read.
             continue;
-        } else if (status == 0xf0 || status == 0xf7) {
+        } else if (status == 0xf0) {
             running = 0;
             const auto length = events.variableLength();
             if (!length || !events.skip(*length))
                 return false;
             continue;
         } else {
-            // Real-time and system-common messages have no place in a file.
+            // Real-time and system-common messages have no place in a file,
+            // and the synthesiser cannot read an escaped (0xf7) one.
             return false;
         }
         for (int i = 0; i < dataBytes; ++i) {
@@ -139,7 +162,7 @@ bool isWellFormedStandardMidiFile(QByteArrayView bytes)
     Reader file(bytes);
     const auto magic = file.take(4);
     const auto headerLength = file.bigEndian(4);
-    if (!magic || *magic != "MThd" || !headerLength || *headerLength < 6)
+    if (!magic || *magic != "MThd" || !headerLength || *headerLength != 6)
         return false;
     const auto header = file.take(*headerLength);
     if (!header)
@@ -148,13 +171,15 @@ bool isWellFormedStandardMidiFile(QByteArrayView bytes)
     const quint32 format = *fields.bigEndian(2);
     const quint32 tracks = *fields.bigEndian(2);
     const quint32 division = *fields.bigEndian(2);
-    if (format > 2 || tracks == 0 || (format == 0 && tracks != 1) || division == 0)
+    // The synthesiser reads no more than 255 tracks right and no SMPTE time (the top bit of the division).
+    if (format > 2 || tracks == 0 || tracks > 255 || (format == 0 && tracks != 1) || division == 0
+        || (division & 0x8000) != 0)
         return false;
     quint32 found = 0;
     while (found < tracks) {
         const auto type = file.take(4);
         const auto length = file.bigEndian(4);
-        if (!type || !length)
+        if (!type || !length || std::any_of(type->begin(), type->end(), [](char c) { return quint8(c) >= 0x80; }))
             return false;
         const auto chunk = file.take(*length);
         if (!chunk)
@@ -201,9 +226,12 @@ bool looksLikeMidiFile(QByteArrayView bytes)
     return bytes.startsWith("MThd") || (bytes.startsWith("RIFF") && bytes.sliced(qMin(bytes.size(), qsizetype(8))).startsWith("RMID"));
 }
 
+QByteArrayView standardMidiFile(QByteArrayView bytes)
+{
+    return rmidData(bytes).value_or(bytes);
+}
+
 bool isWellFormedMidiFile(QByteArrayView bytes)
 {
-    if (const auto wrapped = rmidData(bytes))
-        return isWellFormedStandardMidiFile(*wrapped);
-    return isWellFormedStandardMidiFile(bytes);
+    return isWellFormedStandardMidiFile(standardMidiFile(bytes));
 }

@@ -182,8 +182,9 @@ struct SdlMediaPlayer::Worker
             return;
         trackBytes = std::move(*bytes);
         // By the content: Mix_LoadMUS would trust a known extension and play
-        // an Ogg file named .mid as silence.
-        track = Mix_LoadMUS_RW(SDL_RWFromConstMem(trackBytes.constData(), int(trackBytes.size())), 1);
+        // an Ogg file named .mid as silence. The synthesiser reads no RIFF.
+        const QByteArrayView content = standardMidiFile(trackBytes);
+        track = Mix_LoadMUS_RW(SDL_RWFromConstMem(content.data(), int(content.size())), 1);
         if (!track)
             trackBytes.clear();
     }

@@ -96,7 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"a delta time of five bytes", midi(bytes({0x81, 0x81, 0x81, 0x81, 0x00, 0x90, 0x3c, 0x64})), false},
         MidiCase{"a meta event longer than its track", midi(bytes({0x00, 0xff, 0x01, 0x7f, 0x41})), false},
         MidiCase{"an event cut off at the end of its track", midi(bytes({0x00, 0x90, 0x3c})), false},
-        MidiCase{"a RIFF RMID without a data chunk", riffChunk("RIFF", "RMID" + riffChunk("INFO", "ab")), false}),
+        MidiCase{"a RIFF RMID without a data chunk", riffChunk("RIFF", "RMID" + riffChunk("INFO", "ab")), false},
+        // Files the synthesiser itself refuses, and would retry for ever.
+        MidiCase{"a header longer than six bytes",
+                 chunk("MThd", bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(96, 2) + "xx") + chunk("MTrk", notes), false},
+        MidiCase{"SMPTE time", header(0, 1, 0xe728) + chunk("MTrk", notes), false},
+        MidiCase{"256 tracks announced", header(1, 256) + chunk("MTrk", endOfTrack).repeated(256), false},
+        MidiCase{"a chunk named with a byte over 0x7f",
+                 header(1, 2) + chunk("MTrk", notes) + chunk("X\xe9IH", "anything") + chunk("MTrk", notes), false},
+        MidiCase{"an escaped event", midi(bytes({0x00, 0xf7, 0x01, 0xf8}) + endOfTrack), false},
+        MidiCase{"an end of track with data", midi(bytes({0x00, 0xff, 0x2f, 0x01, 0x00})), false},
+        MidiCase{"a tempo of two bytes", midi(bytes({0x00, 0xff, 0x51, 0x02, 0x07, 0xa1}) + endOfTrack), false},
+        MidiCase{"an SMPTE offset of four bytes", midi(bytes({0x00, 0xff, 0x54, 0x04, 0, 0, 0, 0}) + endOfTrack), false},
+        MidiCase{"a time signature of three bytes", midi(bytes({0x00, 0xff, 0x58, 0x03, 4, 2, 24}) + endOfTrack),
+                 false},
+        MidiCase{"a key signature of one byte", midi(bytes({0x00, 0xff, 0x59, 0x01, 0}) + endOfTrack), false},
+        MidiCase{"a time and key signature", midi(bytes({0x00, 0xff, 0x58, 0x04, 4, 2, 24, 8, 0x00, 0xff, 0x59, 0x02, 0, 0})
+                                                      + notes),
+                 true}),
     cases::ByDescription());
 
 TEST(Checking, AcceptsTheShippedTracks)
@@ -106,6 +123,13 @@ TEST(Checking, AcceptsTheShippedTracks)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         EXPECT_TRUE(isWellFormedMidiFile(file.readAll())) << name;
     }
+}
+
+TEST(Unwrapping, FindsTheMidiFileInRiffAndLeavesOtherBytesAlone)
+{
+    EXPECT_EQ(standardMidiFile(riffChunk("RIFF", "RMID" + riffChunk("data", midi(notes)))), midi(notes));
+    EXPECT_EQ(standardMidiFile(midi(notes)), midi(notes));
+    EXPECT_EQ(standardMidiFile("OggS and more"), "OggS and more");
 }
 
 TEST(Recognising, KnowsMidiByItsFirstBytes)

@@ -151,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(OggAndMidi, TrackKinds,
                                            Track{"2.sn2", "ogg.mid"}, Track{"6.mid", "midi.sn2"}),
                          cases::ByPrintedRow());
 
+QByteArray littleEndian32(qsizetype value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char(quint32(value) >> (8 * i) & 0xff));
+    return bytes;
+}
+
+TEST_F(DiskPlayer, PlaysAMidiFileWrappedInRiff)
+{
+    QFile shipped(QDir(QStringLiteral(PIKOL_SHIPPED_TRACKS)).filePath(QStringLiteral("3.mid")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray midi = shipped.readAll();
+    const QByteArray form = "RMIDdata" + littleEndian32(midi.size()) + midi;
+    writeBytes(QStringLiteral("3.rmi"), "RIFF" + littleEndian32(form.size()) + form);
+    SdlMediaPlayer player;
+
+    player.setFileName(QStringLiteral("3.rmi"));
+    EXPECT_GT(rms(nextSecond(player)), audible);
+}
+
 TEST_F(DiskPlayer, StopSilencesAndPlayResumes)
 {
     copyTrack("4.mid", QStringLiteral("4.mid"));
@@ -232,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnplayableTracks,
     ::testing::Values(
         Unplayable{"a MIDI header followed by garbage", [](const QString &name) { write(name, garbageMidi()); }},
+        // Well formed, but in SMPTE time, which the synthesiser cannot read.
+        Unplayable{"a MIDI file in SMPTE time",
+                   [](const QString &name) { write(name, QByteArray("MThd\0\0\0\6\0\0\0\1\xe7\x28MTrk\0\0\0\4\0\xff\x2f\0", 26)); }},
         Unplayable{"dev zero", [](const QString &name) { linkTo("/dev/zero", name); }},
         Unplayable{"dev urandom", [](const QString &name) { linkTo("/dev/urandom", name); }},
         Unplayable{"a FIFO nobody writes to",
