@@ -89,11 +89,13 @@ struct SdlMediaPlayer::Worker
 
     void run()
     {
-        // Opening and loading yield to the windows; SDL raises the thread
-        // that feeds the device to a high priority of its own.
-        setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         silenceFluidSynth();
+        // The thread SDL starts to feed the device inherits this one's
+        // priority, and a user without the right to raise it again would be
+        // left with gaps in the sound: the device opens at the program's own
+        // priority, and only the loading of tracks after it yields to the windows.
         open();
+        setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         for (std::optional<Command> command = next(); command; command = next()) {
             if (audioOpen)
                 carryOut(*command);
