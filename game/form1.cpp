@@ -350,8 +350,8 @@ void Form1::Label20_Click()
 void Form1::tickReel(Reel reel)
 {
     if (const auto face = m_game.drawFace(reel)) {
-        m_reelFiles[reelIndex(reel)] = m_scheme.face(*face);
-        reelBox(reel)->setPicture(pictureOrEmpty(reelBox(reel), m_scheme.face(*face)));
+        const QString &file = m_reelFiles[reelIndex(reel)].emplace(m_scheme.face(*face));
+        reelBox(reel)->setPicture(pictureOrEmpty(reelBox(reel), file));
         nameReel(reel, *face);
     }
 }
@@ -361,7 +361,7 @@ void Form1::nameReel(Reel reel, int face)
 {
     static const QString reelNames[] = {QStringLiteral("Levá kostka:"), QStringLiteral("Prostřední kostka:"),
                                         QStringLiteral("Pravá kostka:")};
-    nameWithValue(reelBox(reel), reelNames[static_cast<int>(reel)], QString::number(face));
+    nameWithValue(reelBox(reel), reelNames[reelIndex(reel)], QString::number(face));
 }
 
 PictureBox *Form1::reelBox(Reel reel) const

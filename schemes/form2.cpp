@@ -66,9 +66,9 @@ void Form2::buildControls()
                             QStringLiteral(":/game/kostka1.jpg"));
     makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), QStringLiteral("Zde si vyber schéma:"), true);
     makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), QStringLiteral("Náhled:"), false);
-    makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
+    QWidget *Shape1 = makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
     // An outline in the window-text colour, as every outline is, not in the frame's white.
-    setTextColour(Frame1->findChild<QWidget *>(QStringLiteral("Shape1")), palette().color(QPalette::WindowText));
+    setTextColour(Shape1, palette().color(QPalette::WindowText));
 
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));

@@ -76,11 +76,12 @@ PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, Pictur
     return box;
 }
 
-void makeOutline(QWidget *parent, const char *name, QRect rect)
+QWidget *makeOutline(QWidget *parent, const char *name, QRect rect)
 {
     auto *outline = new Outline(parent);
     outline->setObjectName(QLatin1String(name));
     outline->setGeometry(rect);
+    return outline;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption)

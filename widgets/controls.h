@@ -33,5 +33,5 @@ QImage loadSharpPicture(const QString &name);
 // A box made with no picture name starts empty; a named picture is loaded sharp.
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
                            const QString &picture);
-void makeOutline(QWidget *parent, const char *name, QRect rect);
+QWidget *makeOutline(QWidget *parent, const char *name, QRect rect);
 QPushButton *makeButton(QWidget *parent, const char *name, QRect rect, const QString &caption);

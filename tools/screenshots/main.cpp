@@ -51,7 +51,8 @@ void letWindowsSettle()
     loop.exec();
 }
 
-QWidget *newestWindow(const char *className)
+// The shown window of a kind; the tour opens no more than one of each at a time.
+QWidget *openWindow(const char *className)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->inherits(className))
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
 
     // The Roman-numeral scheme, then the second game a moment after its start.
     press(main.get(), "Command3");
-    QWidget *settings = newestWindow("Form2");
+    QWidget *settings = openWindow("Form2");
     pick(settings, QStringLiteral("Římské.schm"));
     press(settings, "Command1");
     press(main.get(), "Command1");
@@ -132,29 +133,29 @@ int main(int argc, char *argv[])
     saved = save(main.get(), out, QStringLiteral("main") + suffix) && saved;
 
     press(main.get(), "Command3");
-    settings = newestWindow("Form2");
+    settings = openWindow("Form2");
     pick(settings, QStringLiteral("Římské.schm"));
     saved = save(settings, out, QStringLiteral("settings") + suffix) && saved;
     press(settings, "Command2");
-    QWidget *gallery = newestWindow("Form3");
+    QWidget *gallery = openWindow("Form3");
     saved = save(gallery, out, QStringLiteral("gallery") + suffix) && saved;
     gallery->close();
     settings->close();
 
     press(main.get(), "Command6");
-    QWidget *history = newestWindow("Form4");
+    QWidget *history = openWindow("Form4");
     saved = save(history, out, QStringLiteral("history") + suffix) && saved;
     history->close();
 
     press(main.get(), "Command5");
-    QWidget *about = newestWindow("frmAbout");
+    QWidget *about = openWindow("frmAbout");
     saved = save(about, out, QStringLiteral("about") + suffix) && saved;
     press(about, "cmdSysInfo");
-    saved = save(newestWindow("QMessageBox"), out, QStringLiteral("sysinfo") + suffix) && saved;
-    newestWindow("QMessageBox")->close();
+    saved = save(openWindow("QMessageBox"), out, QStringLiteral("sysinfo") + suffix) && saved;
+    openWindow("QMessageBox")->close();
     about->close();
 
     press(main.get(), "Command7");
-    saved = save(newestWindow("Form5"), out, QStringLiteral("music") + suffix) && saved;
+    saved = save(openWindow("Form5"), out, QStringLiteral("music") + suffix) && saved;
     return saved ? 0 : 1;
 }
