@@ -9,7 +9,9 @@ namespace {
 
 constexpr qsizetype randomLength = 6;
 
-bool isRandomSuffix(QStringView suffix)
+} // namespace
+
+bool isStaleSaveSuffix(QStringView suffix)
 {
     if (suffix.size() != randomLength)
         return false;
@@ -22,8 +24,6 @@ bool isRandomSuffix(QStringView suffix)
     return !lowerCaseOnly;
 }
 
-} // namespace
-
 void removeStaleSaves(const QStringList &fileNames)
 {
     const QDir folder;
@@ -32,7 +32,7 @@ void removeStaleSaves(const QStringList &fileNames)
         const QStringList candidates =
             folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QString &candidate : candidates) {
-            if (candidate.startsWith(prefix) && isRandomSuffix(QStringView(candidate).sliced(prefix.size())))
+            if (candidate.startsWith(prefix) && isStaleSaveSuffix(QStringView(candidate).sliced(prefix.size())))
                 QFile::remove(candidate);
         }
     }

@@ -44,8 +44,10 @@ struct CachedPicture
 };
 
 // The last few pictures decoded, most recent first. A file written within
-// this long before it was decoded may change again without its stamp
-// changing (file times are coarse), so its picture is decoded afresh.
+// this long of when it was decoded may change again without its stamp
+// changing (file times are coarse), so its picture is decoded afresh. A time
+// further ahead (a clock or time zone set otherwise where the file was made)
+// is settled all the same: writing the file again would set it to now.
 class PictureCache
 {
 public:
@@ -54,7 +56,7 @@ public:
         for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
             if (entry->fileName != fileName || entry->scaledTo != scaledTo)
                 continue;
-            if (entry->stamp != stamp || entry->decodedNs - stamp.modifiedNs < settledNs)
+            if (entry->stamp != stamp || qAbs(entry->decodedNs - stamp.modifiedNs) < settledNs)
                 return nullptr;
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return &m_entries.front().picture;

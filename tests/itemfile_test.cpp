@@ -542,6 +542,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftOver{"a leftover in a subfolder", "sub/Obr.ini.a1B2c3", false}),
     cases::ByDescription());
 
+TEST_F(ItemFiles, StartUpCleaningRemovesWhatEverySaveCutShortLeaves)
+{
+    // The new file's name is random, and about one in two hundred such names
+    // reads as a plain lower-case word: so many saves are cut short here.
+    for (int save = 0; save < 2000; ++save) {
+        const ItemWriter cutShort(QStringLiteral("Obr.ini"));
+        removeStaleSaves({QStringLiteral("Obr.ini")});
+        ASSERT_EQ(folderListing(), QStringList()) << "save " << save;
+    }
+}
+
 TEST_F(ItemFiles, StartUpCleaningLeavesFoldersAndLinksOfThatShape)
 {
     QDir().mkdir(QStringLiteral("Obr.ini.A1b2C3"));

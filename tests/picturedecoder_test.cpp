@@ -80,11 +80,11 @@ TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
 }
 
 // Dates a file years back, as a picture that came with the game is.
-void settle(const QString &fileName)
+void settle(const QString &fileName, const QDateTime &time = QDateTime(QDate(2001, 1, 1), QTime(12, 0)))
 {
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
@@ -105,6 +105,18 @@ TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
     ASSERT_TRUE(QFile::remove(QStringLiteral("face.png")));
     ASSERT_TRUE(QFile::rename(QStringLiteral("other.png"), QStringLiteral("face.png")));
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
+}
+
+TEST_F(PictureDecoding, KeepsAPictureDatedAheadOfTheClock)
+{
+    // As a game folder on a stick written under another time zone may be.
+    writePicture(QStringLiteral("face.png"), Qt::red);
+    settle(QStringLiteral("face.png"), QDateTime::currentDateTime().addSecs(3 * 3600));
+    const QImage first = decodePicture(QStringLiteral("face.png"), {10, 8});
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {10, 8}).cacheKey(), first.cacheKey());
+
+    writePicture(QStringLiteral("face.png"), Qt::blue);
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
 }
 
