@@ -2,9 +2,9 @@
 #include "info/frmabout.h"
 
 #include "info/systeminformation.h"
-#include "widgets/controls.h"
 #include "platform/launcher.h"
-#include "widgets/plainmessage.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
 #include "widgets/twips.h"
 
 #include <QKeyEvent>

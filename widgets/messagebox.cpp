@@ -68,11 +68,9 @@ private:
     QMessageBox *m_box;
 };
 
-} // namespace
-
-void showFailureMessage(QWidget *parent, const QString &text)
+void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("PIKOL"), QString(), QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -85,4 +83,16 @@ void showFailureMessage(QWidget *parent, const QString &text)
     QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
     if (parent)
         parent->window()->installEventFilter(new KeepAbove(box));
+}
+
+} // namespace
+
+void showFailureMessage(QWidget *parent, const QString &text)
+{
+    showMessage(parent, text, QMessageBox::Warning);
+}
+
+void showPlainMessage(QWidget *parent, const QString &text)
+{
+    showMessage(parent, text, QMessageBox::NoIcon);
 }
