@@ -2,17 +2,13 @@
 #include "platform/picturedecoder.h"
 
 #include "platform/localpath.h"
+#include "platform/regularfile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QImageReader>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <list>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -109,25 +105,15 @@ QImage decodePicture(const QString &fileName, QSize scaledTo)
     if (fileName.isEmpty())
         return {};
     const QString local = localFileName(fileName);
-    // Opening without blocking: a FIFO opens at once and is then refused,
-    // instead of waiting for a writer that never comes.
-    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw PictureError(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        throw PictureError(fileName, QStringLiteral("not a regular file"));
-    if (status.st_size > maxPictureFileSize)
-        throw PictureError(fileName, QStringLiteral("larger than %1 bytes").arg(maxPictureFileSize));
-
-    const FileStamp stamp(status);
+    RegularFile opened(local, maxPictureFileSize);
+    if (!opened.refusal().isEmpty())
+        throw PictureError(fileName, opened.refusal());
+    const FileStamp stamp(opened.status());
     if (scaledTo.isEmpty())
         scaledTo = QSize();
     if (const QImage *cached = cache().find(local, scaledTo, stamp))
         return *cached;
-    QImageReader reader(&file);
+    QImageReader reader(&opened.file());
     if (scaledTo.isValid())
         reader.setScaledSize(scaledTo);
     QImage picture = reader.read();

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/regularfile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+RegularFile::RegularFile(const QString &fileName, qint64 sizeLimit)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        m_refusal = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (::fstat(fd, &m_status) != 0 || !S_ISREG(m_status.st_mode))
+        m_refusal = QStringLiteral("not a regular file");
+    else if (m_status.st_size > sizeLimit)
+        m_refusal = QStringLiteral("larger than %1 bytes").arg(sizeLimit);
+    if (!m_refusal.isEmpty())
+        m_file.close();
+}
+
+std::optional<QByteArray> RegularFile::readAll()
+{
+    if (!m_refusal.isEmpty())
+        return std::nullopt;
+    // One byte more than the file had, to tell whether it has more.
+    const QByteArray bytes = m_file.read(qint64(m_status.st_size) + 1);
+    if (m_file.error() != QFileDevice::NoError || bytes.size() > m_status.st_size)
+        return std::nullopt;
+    return bytes;
+}

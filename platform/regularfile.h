@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+// A file opened for reading only when it is a regular file of at most a
+// given size. The open never waits: a FIFO without a writer opens at once and
+// is refused, and so are devices such as /dev/zero and folders.
+class RegularFile
+{
+public:
+    RegularFile(const QString &fileName, qint64 sizeLimit);
+
+    // Empty when the file is open; otherwise why it is not.
+    const QString &refusal() const { return m_refusal; }
+    QFile &file() { return m_file; }
+    const struct stat &status() const { return m_status; }
+
+    // All of the file; nothing when it reads past the size it had when it was
+    // opened, as a file that grows meanwhile or a /proc file does.
+    std::optional<QByteArray> readAll();
+
+private:
+    QFile m_file;
+    struct stat m_status{};
+    QString m_refusal;
+};
