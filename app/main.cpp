@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop.h"
-#include "gamefolder.h"
 #include "game/form1.h"
 #include "game/gamestate.h"
+#include "gamefolder.h"
 #include "info/frmsplash.h"
 #include "itemfile/stalesaves.h"
 #include "music/sdlmediaplayer.h"

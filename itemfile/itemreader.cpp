@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemfile/itemreader.h"
 
-#include "platform/codepage.h"
 #include "itemfile/itemfileerror.h"
+#include "platform/codepage.h"
 #include "platform/localpath.h"
 
 #include <QFile>

@@ -2,14 +2,14 @@
 #include "schemes/form2.h"
 
 #include "itemfile/itemfileerror.h"
-#include "schemes/activescheme.h"
-#include "widgets/controls.h"
 #include "platform/launcher.h"
-#include "widgets/messagebox.h"
 #include "platform/picturedecoder.h"
-#include "widgets/twips.h"
+#include "schemes/activescheme.h"
 #include "schemes/form3.h"
 #include "schemes/schemefile.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/twips.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -2,12 +2,12 @@
 #include "schemes/form3.h"
 
 #include "itemfile/itemfileerror.h"
+#include "platform/picturedecoder.h"
+#include "schemes/schemefile.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebox.h"
-#include "platform/picturedecoder.h"
 #include "widgets/twips.h"
-#include "schemes/schemefile.h"
 
 #include <QIcon>
 #include <QPushButton>

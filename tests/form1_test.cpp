@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/form1.h"
 #include "itemfile/diskcalls.h"
-#include "widgets/picturebox.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/form5.h"
-#include "widgets/picturebox.h"
 #include "support/describedcase.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "info/frmabout.h"
 #include "info/frmsplash.h"
 #include "music/form5.h"
-#include "widgets/picturebox.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QGuiApplication>
 

@@ -3,8 +3,8 @@
 #include "info/frmabout.h"
 #include "info/versionhistory.h"
 #include "platform/codepage.h"
-#include "widgets/picturebox.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QDir>
 #include <QLabel>

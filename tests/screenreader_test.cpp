@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/picturebox.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/frmsplash.h"
-#include "widgets/picturebox.h"
 #include "support/windowtest.h"
+#include "widgets/picturebox.h"
 
 #include <QLabel>
 #include <QPointer>
