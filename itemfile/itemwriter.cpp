@@ -94,11 +94,17 @@ bool syncFolder(const QByteArray &folder)
     return synced;
 }
 
-mode_t newFileMode()
-{
+// The mask can only be read by setting it, which would briefly change it for
+// every thread: it is read once, before main, while no other thread runs.
+const mode_t processUmask = [] {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}();
+
+mode_t newFileMode()
+{
+    return 0666 & ~processUmask;
 }
 
 } // namespace
