@@ -29,21 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SilentPlayer final : public MediaPlayer
-{
-public:
-    void setFileName(const QString &) override {}
-    void stop() override {}
-    void play() override {}
-    void setVisible(bool) override {}
-};
-
-class NoLauncher final : public Launcher
-{
-public:
-    bool start(const QString &, LaunchWindow) override { return false; }
-};
-
 // The peak resident memory (VmHWM) in MB; resetting it starts a new peak.
 double peakResidentMb()
 {
@@ -105,7 +90,7 @@ int main(int argc, char *argv[])
     RegistryStore registry;
     QElapsedTimer loading;
     loading.start();
-    Form1 form(clock, launcher, registry, std::make_unique<SilentPlayer>());
+    Form1 form(clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
     form.show();
     QCoreApplication::processEvents();
     form.findChild<QPushButton *>(QStringLiteral("Command1"))->click();

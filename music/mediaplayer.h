@@ -20,3 +20,14 @@ public:
     virtual void play() = 0;
     virtual void setVisible(bool visible) = 0;
 };
+
+// A player that plays nothing, for the windows shown where no sound is wanted
+// (benchmarks, screenshots).
+class SilentMediaPlayer final : public MediaPlayer
+{
+public:
+    void setFileName(const QString &) override {}
+    void stop() override {}
+    void play() override {}
+    void setVisible(bool) override {}
+};

@@ -27,6 +27,14 @@ public:
     bool start(const QString &commandLine, LaunchWindow window) override;
 };
 
+// Starts nothing, for the windows shown where no other program may start
+// (benchmarks, screenshots).
+class NoLauncher final : public Launcher
+{
+public:
+    bool start(const QString &, LaunchWindow) override { return false; }
+};
+
 // The program and its arguments that a command line starts here; empty when
 // this desktop has no program for it.
 QStringList desktopCommand(const QString &commandLine);

@@ -27,22 +27,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Silence: the pictures need no music, and nothing else is started.
-class SilentPlayer final : public MediaPlayer
-{
-public:
-    void setFileName(const QString &) override {}
-    void stop() override {}
-    void play() override {}
-    void setVisible(bool) override {}
-};
-
-class NoLauncher final : public Launcher
-{
-public:
-    bool start(const QString &, LaunchWindow) override { return false; }
-};
-
 // Lets the window manager frame and draw what was just shown.
 void letWindowsSettle()
 {
@@ -111,7 +95,7 @@ int main(int argc, char *argv[])
     RegistryStore registry;
     std::unique_ptr<Form1> main;
     auto *splash = new frmSplash(clock, [&] {
-        main = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<SilentPlayer>());
+        main = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
         main->show();
     });
     splash->show();
