@@ -3,16 +3,14 @@
 
 #include "music/midifile.h"
 #include "music/soundfont.h"
+#include "music/soundsystemmodule.h"
 #include "music/trackfile.h"
 #include "platform/localpath.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <fluidsynth.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -28,15 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int channels = 2;
-// 93 ms: with 2048 frames PulseAudio left gaps when both cores were busy.
-constexpr int bufferSamples = 4096;
-constexpr int loopForever = -1;
-// SDL_mixer sets FluidSynth's gain to 1.2 at full music volume, six times
-// FluidSynth's own 0.2 that General MIDI files are written for, and they
-// clip; this volume gives a gain of 0.2.
-constexpr int midiVolume = MIX_MAX_VOLUME / 6;
 // Below the windows' threads (0), so opening the device or loading a
 // soundfont never slows the main window's start on a busy machine.
 constexpr int workerNice = 10;
@@ -44,14 +33,6 @@ constexpr int workerNice = 10;
 constexpr auto closingWait = 300ms;
 
 std::atomic<bool> leftBehind{false};
-
-// FluidSynth logs every event it does not understand, megabytes a second
-// for a damaged file; nothing in its log is for the user.
-void silenceFluidSynth()
-{
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, nullptr, nullptr);
-}
 
 struct Command
 {
@@ -75,8 +56,9 @@ struct SdlMediaPlayer::Worker
 
     // Touched by the worker thread only. The mixer streams sampled tracks
     // from the bytes as it plays.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    std::unique_ptr<SoundSystem> sound;
     QByteArray trackBytes;
-    Mix_Music *track = nullptr;
 
     void post(Command command)
     {
@@ -89,7 +71,7 @@ struct SdlMediaPlayer::Worker
 
     void run()
     {
-        silenceFluidSynth();
+        sound = loadSoundSystem(programDir);
         // The thread SDL starts to feed the device inherits this one's
         // priority, and a user without the right to raise it again would be
         // left with gaps in the sound: the device opens at the program's own
@@ -125,27 +107,18 @@ struct SdlMediaPlayer::Worker
 
     void open()
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return;
-        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferSamples) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
-        }
         // SDL2_mixer accepts any soundfont name without looking at it, so the file is checked here.
         const QString soundFont = findSoundFont(qEnvironmentVariable("SDL_SOUNDFONTS"),
                                                 [](const QString &name) { return QFileInfo(name).isFile(); });
-        if (!soundFont.isEmpty())
-            Mix_SetSoundFonts(QFile::encodeName(soundFont).constData());
-        audioOpen = true;
+        audioOpen = sound && sound->open(QFile::encodeName(soundFont).constData());
     }
 
     void close()
     {
         if (!audioOpen)
             return;
-        unload();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sound->close();
+        trackBytes.clear();
     }
 
     void carryOut(const Command &command)
@@ -153,28 +126,21 @@ struct SdlMediaPlayer::Worker
         switch (command.kind) {
         case Command::Kind::SetFileName:
             load(command.fileName);
-            play();
+            sound->play();
             break;
         case Command::Kind::Stop:
-            Mix_HaltMusic();
+            sound->stop();
             break;
         case Command::Kind::Play:
-            play();
+            sound->play();
             break;
         }
     }
 
-    void unload()
-    {
-        Mix_HaltMusic();
-        Mix_FreeMusic(track);
-        track = nullptr;
-        trackBytes.clear();
-    }
-
     void load(const QString &fileName)
     {
-        unload();
+        sound->unload();
+        trackBytes.clear();
         if (fileName.isEmpty())
             return;
         std::optional<QByteArray> bytes = readTrackFile(fileName);
@@ -183,28 +149,16 @@ struct SdlMediaPlayer::Worker
         if (!bytes || (looksLikeMidiFile(*bytes) && !isWellFormedMidiFile(*bytes)))
             return;
         trackBytes = std::move(*bytes);
-        // By the content: Mix_LoadMUS would trust a known extension and play
-        // an Ogg file named .mid as silence. The synthesiser reads no RIFF.
+        // The synthesiser reads no RIFF.
         const QByteArrayView content = standardMidiFile(trackBytes);
-        track = Mix_LoadMUS_RW(SDL_RWFromConstMem(content.data(), int(content.size())), 1);
-        if (!track)
+        if (!sound->load(content.data(), std::size_t(content.size())))
             trackBytes.clear();
-    }
-
-    void play()
-    {
-        if (!track || Mix_PlayingMusic())
-            return;
-        Mix_VolumeMusic(Mix_GetMusicType(track) == MUS_MID ? midiVolume : MIX_MAX_VOLUME);
-        Mix_PlayMusic(track, loopForever);
     }
 };
 
 SdlMediaPlayer::SdlMediaPlayer()
     : m_worker(std::make_shared<Worker>())
 {
-    // Ctrl+C and the window manager's close reach Qt, not SDL's event queue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The thread shares the worker, which outlives a player that leaves it behind.
     m_worker->thread = std::thread([worker = m_worker] { worker->run(); });
 }

@@ -27,6 +27,11 @@ stage() {
             missing=1
         fi
     done
+    # The sound system's module, where the installed program looks for it.
+    if ! compgen -G "$usr/lib*/pikol/pikol-sdlsound.so" >/dev/null; then
+        echo "not installed: the sound module"
+        missing=1
+    fi
     ((missing == 0)) || exit 1
 
     # The installed program fills the user's folder from the installed game

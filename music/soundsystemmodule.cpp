@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "music/soundsystemmodule.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <dlfcn.h>
+
+using CreateSoundSystem = SoundSystem *();
+
+QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
+                       const QString &installedModuleFromProgram)
+{
+    const QString slash = QStringLiteral("/");
+    if ((QDir::cleanPath(programDir) + slash).startsWith(QDir::cleanPath(buildTree) + slash))
+        return builtModule;
+    return QDir::cleanPath(programDir + slash + installedModuleFromProgram);
+}
+
+std::unique_ptr<SoundSystem> loadSoundSystem(const QString &programDir)
+{
+    // Loaded once, and it stays: the sound system's threads may outlive the player.
+    static void *const module = dlopen(
+        QFile::encodeName(soundModuleFor(programDir, QStringLiteral(PIKOL_BUILD_TREE), QStringLiteral(PIKOL_BUILT_SOUND_MODULE),
+                                         QStringLiteral(PIKOL_INSTALLED_SOUND_MODULE)))
+            .constData(),
+        RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return nullptr;
+    auto *create = reinterpret_cast<CreateSoundSystem *>(dlsym(module, "pikol_create_sound_system"));
+    return std::unique_ptr<SoundSystem>(create ? create() : nullptr);
+}

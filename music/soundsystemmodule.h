@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "music/soundsystem.h"
+
+#include <QString>
+
+#include <memory>
+
+// Where the module is for a program in `programDir`: a program of the build
+// tree takes the module built there, any other the one installed with it.
+QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
+                       const QString &installedModuleFromProgram);
+
+// The sound system from the module for the program in `programDir`; none
+// when the module cannot be loaded, which leaves the player as silent as a
+// machine without a sound device.
+std::unique_ptr<SoundSystem> loadSoundSystem(const QString &programDir);
