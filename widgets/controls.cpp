@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 
 QFont makeFont(const QString &family, qreal points, bool bold)
@@ -50,6 +51,19 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &
     return label;
 }
 
+namespace {
+
+// The program's own pictures are of the kind their names say: read as such,
+// no image plugin is loaded only to look at them.
+QImage readOwnPicture(const QString &name)
+{
+    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
 QImage loadSharpPicture(const QString &name)
 {
     if (qApp->devicePixelRatio() > 1) {
@@ -57,12 +71,12 @@ QImage loadSharpPicture(const QString &name)
         const QString sharp = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
                               + info.suffix();
         if (QFileInfo::exists(sharp)) {
-            QImage picture(sharp);
+            QImage picture = readOwnPicture(sharp);
             picture.setDevicePixelRatio(2);
             return picture;
         }
     }
-    return QImage(name);
+    return readOwnPicture(name);
 }
 
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
