@@ -13,13 +13,21 @@
 #include <QApplication>
 #include <QDir>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
+    // Reading the font configuration is the longest step before the splash
+    // can show its text, and connecting to the display does not need it: the
+    // configuration is read meanwhile.
+    std::thread fontConfiguration(FcInit);
     QApplication app(argc, argv);
+    fontConfiguration.join();
     QApplication::setFont(windowDefaultFont());
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config libgtest-dev
-    qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation
+    qt6-base-dev libfontconfig-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation
     desktop-file-utils appstream
     "$@"
 )
