@@ -6,6 +6,7 @@
 #include "info/frmsplash.h"
 #include "itemfile/stalesaves.h"
 #include "music/sdlmediaplayer.h"
+#include "music/soundsystemmodule.h"
 #include "music/trackchoice.h"
 #include "schemes/activescheme.h"
 #include "widgets/controls.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
         mainWindow->show();
     });
     splash->show();
+    // The player's sound system loads while the splash stands idle.
+    std::jthread soundLoading(preloadSoundSystem, QCoreApplication::applicationDirPath());
     const int exitCode = app.exec();
     mainWindow.reset();
     // "Exit" ends the program at once: an audio worker still stuck in the

@@ -12,6 +12,11 @@
 QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
                        const QString &installedModuleFromProgram);
 
+// Loads the module for the program in `programDir` ahead of the player, at
+// the lowest priority, so that loading it later costs nothing: for the time
+// the splash stands idle.
+void preloadSoundSystem(const QString &programDir);
+
 // The sound system from the module for the program in `programDir`; none
 // when the module cannot be loaded, which leaves the player as silent as a
 // machine without a sound device.
