@@ -9,17 +9,21 @@
 #  - an Ogg track playing ("1.sn2", the same way),
 # and a bare Qt window as the baseline. Medians of several starts; the gap
 # between the two windows is measured within each start.
+# A window is timed twice: when it is mapped, and when the program first
+# draws into it. The splash is seen only once it is drawn: text needs the
+# fonts, and Qt sets up the screen-reader bridge before drawing, which an
+# empty window does after it is mapped, a splash with text before.
 # Targets: the main window within 380 ms of the splash (its 342 ms timer plus
-# at most 38 ms) in every case; the splash within 1.3 times the bare window.
+# at most 38 ms) in every case; the splash drawn within 1.3 times the bare
+# window drawn.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 starts=${STARTS:-7}
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
-    "$repo/scripts/install-deps.sh" xvfb xauth libxcb1-dev python3
-    [[ -x "$repo/build/pikol" ]] || "$repo/scripts/build.sh" >/dev/null
-    cmake --build "$repo/build" --target pikol pikol_startup_timer pikol_bare_window >/dev/null
+    "$repo/scripts/install-deps.sh" xvfb xauth libxcb1-dev libxcb-damage0-dev python3
+    "$repo/scripts/build.sh" pikol pikol_startup_timer pikol_bare_window >/dev/null
     PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
@@ -59,15 +63,20 @@ median() { printf '%s\n' "$@" | sort -n | awk -v middle=$(($# / 2)) 'NR == middl
 
 # Starts the program `starts` times under the given environment and sets
 # `first` and `second` to the median ms from exec to the windows with the
-# titles given (joined by "|") being mapped, and `gap` to the median of the
-# time between them within a start.
+# titles given (joined by "|") being mapped (drawn into with --drawn), and
+# `gap` to the median of the time between them within a start.
 measure() {
-    local titles=$1 one two pid run
+    local timing=() one two pid run
+    if [[ $1 == --drawn ]]; then
+        timing=(--drawn)
+        shift
+    fi
+    local titles=$1
     shift
     local ones=() twos=() gaps=()
     for ((run = 0; run < starts; ++run)); do
-        read -r one two pid < <(env "${base_env[@]}" "$@" "$repo/build/bench/pikol_startup_timer" "$titles" \
-            "${program[@]}" 2>/dev/null)
+        read -r one two pid < <(env "${base_env[@]}" "$@" "$repo/build/bench/pikol_startup_timer" "${timing[@]}" \
+            "$titles" "${program[@]}" 2>/dev/null)
         [[ -n "$pid" ]] || { pid=$two; two=0; }
         ones+=("$one")
         twos+=("$two")
@@ -83,19 +92,29 @@ measure() {
 
 program=("$repo/build/bench/pikol_bare_window")
 measure bare
-bare=$first
-printf '%-30s %10s %14s %12s\n' "case (median of $starts starts)" "splash ms" "main window ms" "gap ms"
-printf '%-30s %10s %14s %12s\n' "bare Qt window" "$bare" "" ""
+bare_mapped=$first
+measure --drawn bare
+bare_drawn=$first
+ratio() { awk -v s="$1" -v b="$2" 'BEGIN { printf "%.2f", s / b }'; }
+row='%-28s %12s %8s %15s %14s %8s\n'
+# shellcheck disable=SC2059
+printf "$row" "case (median of $starts starts)" "splash drawn" "x bare" "mapped (x bare)" "main window ms" "gap ms"
+# shellcheck disable=SC2059
+printf "$row" "bare Qt window" "$bare_drawn" "" "$bare_mapped" "" ""
 program=("$repo/build/pikol")
 verdict=0
 for key in none silent midi ogg; do
     printf '\r\n%s\r\n' "${case_track[$key]}" >sound.ini
     # shellcheck disable=SC2086
+    measure --drawn '' ${case_env[$key]}
+    drawn=$first
+    # shellcheck disable=SC2086
     measure '|PIKOL verze 1.1' ${case_env[$key]}
-    printf '%-30s %10s %14s %12s\n' "${case_name[$key]}" "$first" "$second" "$gap"
+    # shellcheck disable=SC2059
+    printf "$row" "${case_name[$key]}" "$drawn" "$(ratio "$drawn" "$bare_drawn")" "$first ($(ratio "$first" "$bare_mapped"))" "$second" "$gap"
     awk -v gap="$gap" 'BEGIN { exit !(gap <= 380) }' || { echo "  gap over 380 ms"; verdict=1; }
-    awk -v s="$first" -v b="$bare" 'BEGIN { exit !(s <= 1.3 * b) }' || {
-        echo "  splash over 1.3 x the bare window ($(awk -v s="$first" -v b="$bare" 'BEGIN { printf "%.2f", s / b }') x)"
+    awk -v s="$drawn" -v b="$bare_drawn" 'BEGIN { exit !(s <= 1.3 * b) }' || {
+        echo "  splash drawn over 1.3 x the bare window"
         verdict=1
     }
 done

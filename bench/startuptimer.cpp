@@ -3,12 +3,17 @@
 // with the given title is mapped on the X display, then leaves it running.
 // Prints "<milliseconds> <pid>". Titles joined by "|" are waited for one
 // after the other, and their times printed in that order before the pid.
+// With --drawn, the time is when the program first draws into the window,
+// which is when the user sees it: a window may be mapped well before it has
+// anything on it.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +36,13 @@ std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
 
 int main(int argc, char *argv[])
 {
+    const bool drawn = argc > 1 && std::strcmp(argv[1], "--drawn") == 0;
+    if (drawn) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TITLE[|TITLE...] PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--drawn] TITLE[|TITLE...] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     std::vector<std::string> titles;
@@ -50,6 +60,18 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
+    std::uint8_t damageNotify = 0;
+    if (drawn) {
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            std::fprintf(stderr, "no DAMAGE extension\n");
+            return 1;
+        }
+        damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -65,10 +87,22 @@ int main(int argc, char *argv[])
 
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+        const std::uint8_t type = event->response_type & 0x7f;
+        xcb_window_t window = XCB_NONE;
+        if (drawn && type == XCB_CREATE_NOTIFY) {
+            // Every new top-level window is watched for drawing from its
+            // creation on; the program draws only after it is mapped, long after.
+            const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection);
             continue;
-        const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-        if (windowTitle(connection, map->window) != titles[next])
+        }
+        if (drawn && type == damageNotify)
+            window = reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable;
+        else if (!drawn && type == XCB_MAP_NOTIFY)
+            window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+        if (window == XCB_NONE || windowTitle(connection, window) != titles[next])
             continue;
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - begin);
