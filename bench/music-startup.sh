@@ -7,8 +7,9 @@
 #  - a sound server that accepts the connection and never answers,
 #  - a MIDI track playing ("3.mid", through SDL's disk driver),
 #  - an Ogg track playing ("1.sn2", the same way),
-# and a bare Qt window as the baseline. Medians of several starts; the gap
-# between the two windows is measured within each start.
+# and a bare Qt window as the baseline, in rounds. Medians of the rounds; the
+# gap between the two windows is measured within each start, the ratio to
+# the bare window within each round.
 # A window is timed twice: when it is mapped, and when the program first
 # draws into it. The splash is seen only once it is drawn: text needs the
 # fonts, and Qt sets up the screen-reader bridge before drawing, which an
@@ -19,7 +20,7 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-starts=${STARTS:-7}
+rounds=${ROUNDS:-9}
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
     "$repo/scripts/install-deps.sh" xvfb xauth libxcb1-dev libxcb-damage0-dev python3
@@ -61,61 +62,70 @@ declare -A case_name=(
 
 median() { printf '%s\n' "$@" | sort -n | awk -v middle=$(($# / 2)) 'NR == middle + 1'; }
 
-# Starts the program `starts` times under the given environment and sets
-# `first` and `second` to the median ms from exec to the windows with the
-# titles given (joined by "|") being mapped (drawn into with --drawn), and
-# `gap` to the median of the time between them within a start.
-measure() {
-    local timing=() one two pid run
+# Starts a program once under the given environment ("--drawn" first to time
+# drawing instead of mapping) and sets `one` and `two` to the ms from exec to
+# the windows with the titles given (joined by "|").
+start_once() {
+    local timing=() pid
     if [[ $1 == --drawn ]]; then
         timing=(--drawn)
         shift
     fi
-    local titles=$1
-    shift
-    local ones=() twos=() gaps=()
-    for ((run = 0; run < starts; ++run)); do
-        read -r one two pid < <(env "${base_env[@]}" "$@" "$repo/build/bench/pikol_startup_timer" "${timing[@]}" \
-            "$titles" "${program[@]}" 2>/dev/null)
-        [[ -n "$pid" ]] || { pid=$two; two=0; }
-        ones+=("$one")
-        twos+=("$two")
-        gaps+=("$(awk -v a="$two" -v b="$one" 'BEGIN { printf "%.1f", a - b }')")
-        kill "$pid"
-        # Let the run end before the next starts.
-        while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-    done
-    first=$(median "${ones[@]}")
-    second=$(median "${twos[@]}")
-    gap=$(median "${gaps[@]}")
+    local titles=$1 program=$2
+    shift 2
+    read -r one two pid < <(env "${base_env[@]}" "$@" "$repo/build/bench/pikol_startup_timer" "${timing[@]}" \
+        "$titles" "$program" 2>/dev/null)
+    [[ -n "$pid" ]] || { pid=$two; two=0; }
+    kill "$pid"
+    # Let the run end before the next starts.
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
 }
 
-program=("$repo/build/bench/pikol_bare_window")
-measure bare
-bare_mapped=$first
-measure --drawn bare
-bare_drawn=$first
 ratio() { awk -v s="$1" -v b="$2" 'BEGIN { printf "%.2f", s / b }'; }
-row='%-28s %12s %8s %15s %14s %8s\n'
+
+# Round after round, the bare window and then every case, so that a machine
+# that speeds up or slows down meanwhile weighs on all alike; each case is
+# compared with the bare window of its own round.
+bare=$repo/build/bench/pikol_bare_window
+pikol=$repo/build/pikol
+declare -A drawn mapped main gaps drawn_ratios mapped_ratios
+for ((round = 0; round < rounds; ++round)); do
+    start_once --drawn bare "$bare"
+    bare_drawn=$one
+    drawn[bare]+="$one "
+    start_once bare "$bare"
+    bare_mapped=$one
+    mapped[bare]+="$one "
+    for key in none silent midi ogg; do
+        printf '\r\n%s\r\n' "${case_track[$key]}" >sound.ini
+        # shellcheck disable=SC2086
+        start_once --drawn '' "$pikol" ${case_env[$key]}
+        drawn[$key]+="$one "
+        drawn_ratios[$key]+="$(ratio "$one" "$bare_drawn") "
+        # shellcheck disable=SC2086
+        start_once '|PIKOL verze 1.1' "$pikol" ${case_env[$key]}
+        mapped[$key]+="$one "
+        mapped_ratios[$key]+="$(ratio "$one" "$bare_mapped") "
+        main[$key]+="$two "
+        gaps[$key]+="$(awk -v a="$two" -v b="$one" 'BEGIN { printf "%.1f", a - b }') "
+    done
+done
+
+# shellcheck disable=SC2086
+median_of() { median $1; }
+row='%-28s %12s %8s %9s %8s %14s %8s\n'
 # shellcheck disable=SC2059
-printf "$row" "case (median of $starts starts)" "splash drawn" "x bare" "mapped (x bare)" "main window ms" "gap ms"
+printf "$row" "case (median of $rounds rounds)" "splash drawn" "x bare" "mapped" "x bare" "main window ms" "gap ms"
 # shellcheck disable=SC2059
-printf "$row" "bare Qt window" "$bare_drawn" "" "$bare_mapped" "" ""
-program=("$repo/build/pikol")
+printf "$row" "bare Qt window" "$(median_of "${drawn[bare]}")" "" "$(median_of "${mapped[bare]}")" "" "" ""
 verdict=0
 for key in none silent midi ogg; do
-    printf '\r\n%s\r\n' "${case_track[$key]}" >sound.ini
-    # shellcheck disable=SC2086
-    measure --drawn '' ${case_env[$key]}
-    drawn=$first
-    # shellcheck disable=SC2086
-    measure '|PIKOL verze 1.1' ${case_env[$key]}
+    gap=$(median_of "${gaps[$key]}")
+    drawn_ratio=$(median_of "${drawn_ratios[$key]}")
     # shellcheck disable=SC2059
-    printf "$row" "${case_name[$key]}" "$drawn" "$(ratio "$drawn" "$bare_drawn")" "$first ($(ratio "$first" "$bare_mapped"))" "$second" "$gap"
+    printf "$row" "${case_name[$key]}" "$(median_of "${drawn[$key]}")" "$drawn_ratio" \
+        "$(median_of "${mapped[$key]}")" "$(median_of "${mapped_ratios[$key]}")" "$(median_of "${main[$key]}")" "$gap"
     awk -v gap="$gap" 'BEGIN { exit !(gap <= 380) }' || { echo "  gap over 380 ms"; verdict=1; }
-    awk -v s="$drawn" -v b="$bare_drawn" 'BEGIN { exit !(s <= 1.3 * b) }' || {
-        echo "  splash drawn over 1.3 x the bare window"
-        verdict=1
-    }
+    awk -v r="$drawn_ratio" 'BEGIN { exit !(r <= 1.3) }' || { echo "  splash drawn over 1.3 x the bare window"; verdict=1; }
 done
 exit "$verdict"
