@@ -54,9 +54,11 @@ struct SdlMediaPlayer::Worker
     std::atomic<bool> audioOpen{false};
     std::thread thread;
 
+    // Where the sound system's module is looked for from.
+    const QString programDir = QCoreApplication::applicationDirPath();
+
     // Touched by the worker thread only. The mixer streams sampled tracks
     // from the bytes as it plays.
-    const QString programDir = QCoreApplication::applicationDirPath();
     std::unique_ptr<SoundSystem> sound;
     QByteArray trackBytes;
 
