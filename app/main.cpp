@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -43,7 +44,6 @@ int main(int argc, char *argv[])
     }
 
     Desktop desktop;
-    removeStaleSaves({ActiveScheme::storeFileName, TrackChoice::storeFileName, GameState::scoreFileName});
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.
@@ -54,8 +54,16 @@ int main(int argc, char *argv[])
         mainWindow->show();
     });
     splash->show();
-    // The player's sound system loads while the splash stands idle.
-    std::jthread soundLoading(preloadSoundSystem, QCoreApplication::applicationDirPath());
+    // What the splash does not need waits until the display has drawn it,
+    // while the splash stands idle: the player's sound system loads (mapping
+    // the sound libraries meanwhile would hold up that drawing), and what
+    // saves cut short left behind is cleared away before any window can save.
+    std::jthread soundLoading;
+    QTimer::singleShot(0, [&soundLoading] {
+        QGuiApplication::sync();
+        soundLoading = std::jthread(preloadSoundSystem, QCoreApplication::applicationDirPath());
+        removeStaleSaves({ActiveScheme::storeFileName, TrackChoice::storeFileName, GameState::scoreFileName});
+    });
     const int exitCode = app.exec();
     mainWindow.reset();
     // "Exit" ends the program at once: an audio worker still stuck in the
