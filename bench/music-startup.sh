@@ -17,15 +17,19 @@
 # Targets: the main window within 380 ms of the splash (its 342 ms timer plus
 # at most 38 ms) in every case; the splash drawn within 1.3 times the bare
 # window drawn.
+# Both run in a D-Bus session, as on a desktop: without a session bus, Qt's
+# screen-reader bridge tries to start one at every program start (a fork and
+# a failed exec), which a user's session never sees.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds=${ROUNDS:-9}
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
-    "$repo/scripts/install-deps.sh" xvfb xauth libxcb1-dev libxcb-damage0-dev python3
+    "$repo/scripts/install-deps.sh" xvfb xauth dbus-daemon libxcb1-dev libxcb-damage0-dev python3
     "$repo/scripts/build.sh" pikol pikol_startup_timer pikol_bare_window >/dev/null
-    PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
+        dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi
 
 work="$(mktemp -d)"
