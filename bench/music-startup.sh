@@ -23,7 +23,7 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-rounds=${ROUNDS:-9}
+rounds=${ROUNDS:-15}
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
     "$repo/scripts/install-deps.sh" xvfb xauth dbus-daemon libxcb1-dev libxcb-damage0-dev python3
