@@ -328,7 +328,10 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
         const qint64 exit = msTaken([&] { player.reset(); });
         std::fprintf(stderr, "commands %lld ms, stuck %d, exit %lld ms, left behind %d\n", commands, stuck, exit,
                      SdlMediaPlayer::workerLeftBehind());
-        std::_Exit(commands < postingMs && stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind() ? 0 : 1);
+        const bool passed = commands < postingMs && stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
+        // The child leaves past the fixture's clean-up, so its folder goes here.
+        QDir::current().removeRecursively();
+        std::_Exit(passed ? 0 : 1);
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
