@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/gamefolder/gamefolder.h"
 #include "desktop.h"
-#include "game/form1.h"
-#include "game/gamestate.h"
-#include "gamefolder.h"
-#include "info/frmsplash.h"
+#include "game/core/gamestate.h"
+#include "game/windows/form1.h"
+#include "info/windows/frmsplash.h"
 #include "itemfile/stalesaves.h"
-#include "music/sdlmediaplayer.h"
-#include "music/soundsystemmodule.h"
-#include "music/trackchoice.h"
-#include "schemes/activescheme.h"
+#include "music/core/sdlmediaplayer.h"
+#include "music/core/soundsystemmodule.h"
+#include "music/core/trackchoice.h"
+#include "schemes/core/activescheme.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // (with the repaint it causes) and the peak resident memory after the first
 // load. Targets: a tick under 2 ms, peak RSS under 80 MB.
 
-#include "game/form1.h"
-#include "music/mediaplayer.h"
+#include "game/windows/form1.h"
+#include "music/core/mediaplayer.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
 #include "platform/virtualclock.h"

@@ -3,7 +3,7 @@
 // are stored and restored unchanged.
 
 #include "gamefolder.h"
-#include "schemes/activescheme.h"
+#include "schemes/core/activescheme.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 
 #include "gamefolder.h"
 #include "itemfile/itemfileerror.h"
-#include "schemes/schemefile.h"
+#include "schemes/core/schemefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

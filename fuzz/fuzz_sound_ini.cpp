@@ -4,7 +4,7 @@
 
 #include "gamefolder.h"
 #include "itemfile/itemwriter.h"
-#include "music/trackchoice.h"
+#include "music/core/trackchoice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

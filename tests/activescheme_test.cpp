@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemfile/itemfileerror.h"
-#include "schemes/activescheme.h"
-#include "schemes/schemefile.h"
+#include "schemes/core/activescheme.h"
+#include "schemes/core/schemefile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/facegenerator.h"
+#include "game/core/facegenerator.h"
 
 #include <gtest/gtest.h>
 

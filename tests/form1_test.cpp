@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/form1.h"
+#include "game/windows/form1.h"
 #include "itemfile/diskcalls.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"

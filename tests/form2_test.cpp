@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schemes/form2.h"
-#include "schemes/form3.h"
+#include "schemes/windows/form2.h"
+#include "schemes/windows/form3.h"
 #include "support/windowtest.h"
 
 #include <QLabel>

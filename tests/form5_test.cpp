@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/form5.h"
+#include "music/windows/form5.h"
 #include "support/describedcase.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamefolder.h"
+#include "app/gamefolder/gamefolder.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/gamestate.h"
+#include "game/core/gamestate.h"
 #include "itemfile/itemfileerror.h"
 #include "support/tempfolder.h"
 

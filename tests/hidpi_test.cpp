@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/frmabout.h"
-#include "info/frmsplash.h"
-#include "music/form5.h"
+#include "info/windows/frmabout.h"
+#include "info/windows/frmsplash.h"
+#include "music/windows/form5.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 

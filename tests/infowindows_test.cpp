@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/form4.h"
-#include "info/frmabout.h"
-#include "info/versionhistory.h"
+#include "info/core/versionhistory.h"
+#include "info/windows/form4.h"
+#include "info/windows/frmabout.h"
 #include "platform/codepage.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/keyvalue.h"
+#include "info/core/keyvalue.h"
 #include "platform/codepage.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/midifile.h"
+#include "music/core/midifile.h"
 #include "support/describedcase.h"
 
 #include <QByteArray>

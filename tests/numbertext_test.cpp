@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/numbertext.h"
+#include "game/core/numbertext.h"
 #include "support/describedcase.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/sdlmediaplayer.h"
-#include "music/trackfile.h"
+#include "music/core/sdlmediaplayer.h"
+#include "music/core/trackfile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

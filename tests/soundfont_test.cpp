@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/soundfont.h"
+#include "music/core/soundfont.h"
 #include "support/describedcase.h"
 
 #include <QStringList>

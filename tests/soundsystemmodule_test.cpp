@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/soundsystemmodule.h"
+#include "music/core/soundsystemmodule.h"
 #include "support/describedcase.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/frmsplash.h"
+#include "info/windows/frmsplash.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 

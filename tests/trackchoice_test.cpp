@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemfile/itemfileerror.h"
-#include "music/trackchoice.h"
+#include "music/core/trackchoice.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/trackfile.h"
+#include "music/core/trackfile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

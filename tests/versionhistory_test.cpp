@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/versionhistory.h"
+#include "info/core/versionhistory.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "music/mediaplayer.h"
+#include "music/core/mediaplayer.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/form1.h"
+#include "game/windows/form1.h"
 #include "platform/registry.h"
 #include "platform/virtualclock.h"
 #include "support/recordinglauncher.h"

@@ -4,9 +4,9 @@
 // folder given on the command line. Run it in a copy of the game folder under
 // an X server with a window manager (make-screenshots.sh does).
 
-#include "game/form1.h"
-#include "info/frmsplash.h"
-#include "music/mediaplayer.h"
+#include "game/windows/form1.h"
+#include "info/windows/frmsplash.h"
+#include "music/core/mediaplayer.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
 #include "platform/virtualclock.h"

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/core/gamestate.h"
+#include "platform/timerservice.h"
+#include "schemes/core/activescheme.h"
+#include "widgets/formwindow.h"
+#include "widgets/picturebox.h"
+
+#include <array>
+#include <vector>
+#include <memory>
+#include <optional>
+
+class ClickLabel;
+class Launcher;
+class MediaPlayer;
+class QLabel;
+class QPushButton;
+class RegistryStore;
+struct SecondaryWindows;
+
+// The main window: three reels, the command buttons and the statistics. It
+// owns the game state, the active scheme, the background picture and the
+// media player, and opens every other window, handing each what it uses.
+class Form1 : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, std::unique_ptr<MediaPlayer> player,
+          QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Other windows copy this picture as their background.
+    const QImage &backgroundPicture() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void connectState();
+    void refreshHiddenLabels();
+    void startTimers(TimerService &timers);
+
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer5_Timer();
+    void Label19_Click();
+    void Label20_Click();
+
+    void tickReel(Reel reel);
+    PictureBox *reelBox(Reel reel) const;
+    void setReelSizing(PictureBox::Sizing sizing);
+    void nameReel(Reel reel, int face);
+
+    Launcher &m_launcher;
+    RegistryStore &m_registry;
+    GameState m_game;
+    ActiveScheme m_scheme;
+
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
+    PictureBox *Image3 = nullptr;
+    PictureBox *Image4 = nullptr;
+    // The picture file each reel shows; none while it shows its designed picture.
+    std::array<std::optional<QString>, 3> m_reelFiles;
+    std::vector<QLabel *> m_hiddenLabels;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    ClickLabel *Label19 = nullptr;
+    ClickLabel *Label20 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
+
+    std::unique_ptr<TimerService::Timer> Timer1;
+    std::unique_ptr<TimerService::Timer> Timer2;
+    std::unique_ptr<TimerService::Timer> Timer3;
+    std::unique_ptr<TimerService::Timer> Timer4;
+    std::unique_ptr<TimerService::Timer> Timer5;
+
+    std::unique_ptr<MediaPlayer> MediaPlayer1;
+    // Last, so the windows it keeps go before anything they were handed.
+    std::unique_ptr<SecondaryWindows> m_windows;
+};

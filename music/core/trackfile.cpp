@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "music/core/trackfile.h"
+
+#include "platform/regularfile.h"
+
+std::optional<QByteArray> readTrackFile(const QString &fileName)
+{
+    return RegularFile(fileName, trackSizeLimit).readAll();
+}

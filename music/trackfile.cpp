@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/trackfile.h"
-
-#include "platform/regularfile.h"
-
-std::optional<QByteArray> readTrackFile(const QString &fileName)
-{
-    return RegularFile(fileName, trackSizeLimit).readAll();
-}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/activescheme.h"
+
+#include "itemfile/itemfileerror.h"
+#include "itemfile/itemreader.h"
+#include "itemfile/itemwriter.h"
+
+#include <optional>
+
+void ActiveScheme::restore()
+{
+    std::optional<ItemReader> reader;
+    try {
+        reader.emplace(storeFileName);
+    } catch (const ItemFileError &) {
+        // No stored scheme: every face gets the empty holder below.
+    }
+    // One holder for all six faces: a failed read leaves the last name in it.
+    QString holder;
+    for (int faceNumber = 1; faceNumber <= schemeFaceCount; ++faceNumber) {
+        if (reader) {
+            if (auto item = reader->read())
+                holder = *item;
+        }
+        setFace(faceNumber, holder);
+    }
+}
+
+void ActiveScheme::makeActive(const SchemeNames &names)
+{
+    ItemWriter writer(storeFileName);
+    for (const QString &name : names)
+        writer.writeReadable(name);
+    writer.commit();
+    for (int faceNumber = 1; faceNumber <= schemeFaceCount; ++faceNumber)
+        setFace(faceNumber, names[faceNumber - 1]);
+}
+
+void ActiveScheme::setFace(int faceNumber, const QString &name)
+{
+    m_names[faceNumber - 1] = name;
+    emit faceChanged(faceNumber, name);
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "schemes/core/schemefile.h"
+
+#include <QObject>
+
+// The scheme the reels show, kept across runs in Obr.ini in the current folder.
+class ActiveScheme : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString storeFileName = QStringLiteral("Obr.ini");
+
+    using QObject::QObject;
+
+    const SchemeNames &names() const { return m_names; }
+    // The picture name for a face number from 1 to 6.
+    const QString &face(int faceNumber) const { return m_names.at(faceNumber - 1); }
+
+    // Reads Obr.ini. A missing file leaves every face empty; when it holds
+    // fewer than six items, the faces after the last one read repeat it.
+    void restore();
+    // Rewrites Obr.ini with the names, then takes them on. Throws
+    // ItemFileError when the file cannot be written; then nothing changes.
+    void makeActive(const SchemeNames &names);
+
+signals:
+    void faceChanged(int faceNumber, const QString &name);
+
+private:
+    void setFace(int faceNumber, const QString &name);
+
+    SchemeNames m_names;
+};

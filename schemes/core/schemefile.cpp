@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/schemefile.h"
+
+#include "itemfile/itemfileerror.h"
+#include "itemfile/itemreader.h"
+
+QStringList readSchemeItems(const QString &fileName)
+{
+    ItemReader reader(fileName);
+    QStringList items;
+    while (items.size() < schemeFaceCount) {
+        auto item = reader.read();
+        if (!item)
+            break;
+        items.append(*item);
+    }
+    return items;
+}
+
+SchemeNames readSchemeFile(const QString &fileName)
+{
+    const QStringList items = readSchemeItems(fileName);
+    if (items.size() < schemeFaceCount)
+        throw ItemFileError(ItemFileError::Kind::PastEnd, fileName);
+    SchemeNames names;
+    std::copy(items.begin(), items.end(), names.begin());
+    return names;
+}
+
+QString previewPictureName(const QString &fileName)
+{
+    try {
+        const QStringList items = readSchemeItems(fileName);
+        return items.isEmpty() ? QString() : items.last();
+    } catch (const ItemFileError &) {
+        return {};
+    }
+}
