@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"no end-of-track event", midi(bytes({0x00, 0x90, 0x3c, 0x64})), true},
         MidiCase{"system exclusive", midi(bytes({0x00, 0xf0, 0x03, 0x7e, 0x09, 0xf7}) + endOfTrack), true},
         MidiCase{"wrapped in RIFF RMID", riffChunk("RIFF", "RMID" + riffChunk("data", midi(notes))), true},
+        // A chunk of odd length is followed by a pad byte before the next chunk.
+        MidiCase{"in RIFF RMID after a chunk of odd length",
+                 riffChunk("RIFF", "RMID" + riffChunk("INFO", "abc") + QByteArray(1, '\0') + riffChunk("data", midi(notes))),
+                 true},
+        // Channel pressure has one data byte, also in running status.
+        MidiCase{"channel pressure", midi(bytes({0x00, 0xd0, 0x40, 0x10, 0x38}) + endOfTrack), true},
         MidiCase{"not MIDI at all", "OggS and more", false},
         MidiCase{"an empty file", "", false},
         MidiCase{"a header cut short", header(0, 1).left(10), false},
