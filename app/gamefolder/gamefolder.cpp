@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gamefolder/gamefolder.h"
+#include "schemes/core/activescheme.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,8 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString gameFolderMark = QStringLiteral("Obr.ini");
 
 QString failure(const QString &sentence)
 {
@@ -22,14 +21,17 @@ QString cannot(const QString &what, const QString &path)
     return failure(QStringLiteral("Nelze %1 „%2“.").arg(what, QDir::toNativeSeparators(path)));
 }
 
-// Copies what the user lacks; returns the failure, empty when all went well.
-QString addMissingFiles(const QDir &shipped, const QDir &user)
+} // namespace
+
+QString addMissingGameFiles(const QString &shippedFolder, const QString &folder)
 {
+    const QDir shipped(shippedFolder);
+    const QDir game(folder);
     QDirIterator files(shipped.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString source = files.next();
         const QString relative = shipped.relativeFilePath(source);
-        const QString target = user.filePath(relative);
+        const QString target = game.filePath(relative);
         if (QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
@@ -43,17 +45,16 @@ QString addMissingFiles(const QDir &shipped, const QDir &user)
     return {};
 }
 
-} // namespace
-
 GameFolderChoice prepareGameFolder(const GameFolderPlaces &places)
 {
-    if (QFileInfo::exists(QDir(places.current).filePath(gameFolderMark)) || places.shipped.isEmpty())
+    // Obr.ini marks a game folder.
+    if (QFileInfo::exists(QDir(places.current).filePath(ActiveScheme::storeFileName)) || places.shipped.isEmpty())
         return {places.current, {}};
     if (places.user.isEmpty())
         return {{}, failure(QStringLiteral("Není známa domovská složka (proměnná HOME je prázdná)."))};
     if (!QDir().mkpath(places.user))
         return {{}, cannot(QStringLiteral("založit herní složku"), places.user)};
-    const QString error = addMissingFiles(QDir(places.shipped), QDir(places.user));
+    const QString error = addMissingGameFiles(places.shipped, places.user);
     if (!error.isEmpty())
         return {{}, error};
     return {places.user, {}};

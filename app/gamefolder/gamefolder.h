@@ -31,6 +31,11 @@ GameFolderChoice prepareGameFolder(const GameFolderPlaces &places);
 // not, in Czech, or an empty text.
 QString enterGameFolder(const GameFolderPlaces &places);
 
+// Copies every file of the shipped folder, with its subfolders, that the game
+// folder lacks; a file the game folder has is never overwritten. Returns why
+// it could not, in Czech, or an empty text.
+QString addMissingGameFiles(const QString &shipped, const QString &folder);
+
 // $XDG_DATA_HOME/pikol, or ~/.local/share/pikol when that is unset or not
 // absolute; empty without a home folder.
 QString userGameFolder(const QProcessEnvironment &environment);
