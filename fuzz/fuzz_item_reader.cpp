@@ -3,7 +3,7 @@
 // bytes, every read advances, and an item written readable reads back as
 // written.
 
-#include "gamefolder.h"
+#include "inputfolder.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 #include "platform/codepage.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, qsizetype(size));
     require(encodeWindows1250(decodeWindows1250(bytes)) == bytes);
 
-    writeInput(QStringLiteral("items.txt"), data, size);
+    const InputFolder folder(QStringLiteral("items.txt"), data, size);
     ItemReader reader(QStringLiteral("items.txt"));
     QStringList items;
     // Every read consumes at least one byte, so there are no more reads than bytes.

@@ -2,12 +2,12 @@
 // Obr.ini: restoring the active scheme never fails, and the names it gives
 // are stored and restored unchanged.
 
-#include "gamefolder.h"
+#include "inputfolder.h"
 #include "schemes/core/activescheme.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    writeInput(ActiveScheme::storeFileName, data, size);
+    const InputFolder folder(ActiveScheme::storeFileName, data, size);
     ActiveScheme scheme;
     scheme.restore();
     SchemeNames names;

@@ -2,13 +2,13 @@
 // A scheme file: reading it never fails but for too few items, and the
 // three ways of reading it agree.
 
-#include "gamefolder.h"
+#include "inputfolder.h"
 #include "itemfile/itemfileerror.h"
 #include "schemes/core/schemefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    writeInput(QStringLiteral("ukazka.schm"), data, size);
+    const InputFolder folder(QStringLiteral("ukazka.schm"), data, size);
     const QStringList items = readSchemeItems(QStringLiteral("ukazka.schm"));
     require(items.size() <= schemeFaceCount);
     require(previewPictureName(QStringLiteral("ukazka.schm")) == (items.isEmpty() ? QString() : items.last()));

@@ -2,13 +2,13 @@
 // sound.ini: restoring the track never fails, and a name recorded from a
 // single item restores unchanged.
 
-#include "gamefolder.h"
+#include "inputfolder.h"
 #include "itemfile/itemwriter.h"
 #include "music/core/trackchoice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    writeInput(TrackChoice::storeFileName, data, size);
+    const InputFolder folder(TrackChoice::storeFileName, data, size);
     const QString track = TrackChoice::restore();
     // Prefix and name joined may hold a quote and what needs quoting
     // together, which no single item can; such a name reads back otherwise.
