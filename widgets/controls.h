@@ -3,6 +3,7 @@
 
 #include "widgets/picturebox.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -18,6 +19,9 @@ class QWidget;
 QFont makeFont(const QString &family, qreal points, bool bold = false);
 // The font of every control that sets none of its own.
 QFont windowDefaultFont();
+
+// The yellow of the main window, the gallery and the about window.
+inline const QColor windowYellow(0xFF, 0xFF, 0x00);
 
 // Paints a widget's background in one colour.
 void fillBackground(QWidget *widget, const QColor &colour);

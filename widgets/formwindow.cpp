@@ -4,10 +4,14 @@
 #include "widgets/accessibility.h"
 #include "widgets/windowkeeping.h"
 
-FormWindow::FormWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement)
+#include <QIcon>
+
+FormWindow::FormWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement, Icon icon)
     : QWidget(parent, flags)
     , m_placement(placement)
 {
+    if (icon == Icon::None)
+        setWindowIcon(QIcon());
     installAccessibility();
 }
 

@@ -16,7 +16,13 @@ protected:
         BySystem, // wherever the window manager puts it
     };
 
-    FormWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement = Placement::Centred);
+    enum class Icon {
+        Inherited, // its parent's, or the program's
+        None,      // none at all: an empty icon, so no other is inherited
+    };
+
+    FormWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement = Placement::Centred,
+               Icon icon = Icon::Inherited);
 
     // The control that has the focus when the window opens.
     void setFirstFocus(QWidget *control) { m_firstFocus = control; }

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-
 QFont smallArial(bool bold = false)
 {
     return makeFont(QStringLiteral("Arial"), 6.75, bold);
@@ -56,7 +54,7 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
 {
     QLabel *label = makeLabel(parent, name, rect, text);
     label->setFont(smallArial(true));
-    setTextColour(label, yellow);
+    setTextColour(label, windowYellow);
     return label;
 }
 
@@ -106,7 +104,7 @@ Form1::Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, 
     icon.addFile(QStringLiteral(":/pikol-48.png"));
     setWindowIcon(icon);
     setFixedSize(twipsSize(5490, 3000));
-    fillBackground(this, yellow);
+    fillBackground(this, windowYellow);
 
     buildControls();
     connectState();

@@ -5,18 +5,15 @@
 #include "widgets/controls.h"
 #include "widgets/twips.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 Form4::Form4(const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
-    // No icon: an empty one, so the main window's is not inherited.
-    setWindowIcon(QIcon());
     resize(twipsSize(5415, 3255));
     fillBackground(this, QColor(0xFF, 0x80, 0x00));
 

@@ -37,7 +37,7 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
     icon.addFile(QStringLiteral(":/about-16.png"));
     setWindowIcon(icon);
     setFixedSize(twipsSize(2655, 3495));
-    fillBackground(this, QColor(0xFF, 0xFF, 0x00));
+    fillBackground(this, windowYellow);
     buildControls();
 }
 
@@ -46,7 +46,6 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
 void frmAbout::buildControls()
 {
     using Sizing = PictureBox::Sizing;
-    const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor white(0xFF, 0xFF, 0xFF);
 
     // Empty until the load gives it the main window's background picture.
@@ -56,14 +55,14 @@ void frmAbout::buildControls()
                                      "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "
                                      "používáním vznikly."),
                       white);
-    makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), QStringLiteral("Verze 1.1"), yellow);
+    makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), QStringLiteral("Verze 1.1"), windowYellow);
     QLabel *lblTitle = makeColouredLabel(this, "lblTitle", twipsRect(960, 120, 3885, 360), QStringLiteral("Pikol"),
-                                         yellow);
+                                         windowYellow);
     QFont titleFont = makeFont(QStringLiteral("Times New Roman"), 14.25, true);
     titleFont.setUnderline(true);
     lblTitle->setFont(titleFont);
-    makeColouredLabel(this, "lblDescription", twipsRect(120, 960, 3885, 1170), {}, yellow);
-    makeColouredLabel(this, "Label1", twipsRect(120, 960, 2295, 855), QStringLiteral("Napsal Pikol tým"), yellow);
+    makeColouredLabel(this, "lblDescription", twipsRect(120, 960, 3885, 1170), {}, windowYellow);
+    makeColouredLabel(this, "Label1", twipsRect(120, 960, 2295, 855), QStringLiteral("Napsal Pikol tým"), windowYellow);
 
     const QFont smallArial = makeFont(QStringLiteral("Arial"), 6);
     QPushButton *Command1 = makeButton(this, "Command1", twipsRect(120, 3120, 885, 345), QStringLiteral("Nápověda"));

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,15 +35,13 @@ QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QSt
 
 Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
              QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
     , m_scheme(scheme)
     , m_background(background)
     , m_launcher(launcher)
     , m_gallery(gallery)
 {
     setWindowTitle(QStringLiteral("Nastavení:"));
-    // No icon: an empty one, so the main window's is not inherited.
-    setWindowIcon(QIcon());
     setFixedSize(twipsSize(4605, 3315));
     fillBackground(this, white);
     buildControls();

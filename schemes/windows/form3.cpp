@@ -9,12 +9,9 @@
 #include "widgets/picturebox.h"
 #include "widgets/twips.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 namespace {
-
-const QColor yellow(0xFF, 0xFF, 0x00);
 
 // Left and top of each face's box, faces 1 to 3 above and 4 to 6 below.
 constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880, 240),  QPoint(5520, 240),
@@ -23,15 +20,13 @@ constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880,
 } // namespace
 
 Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
     , m_schemeFile(schemeFile)
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zobrazení grafiky (výstup):"));
-    // No icon: an empty one, so the main window's is not inherited.
-    setWindowIcon(QIcon());
     resize(twipsSize(8175, 5580));
-    fillBackground(this, yellow);
+    fillBackground(this, windowYellow);
 
     // Made from the bottom of the stacking order up.
     using Sizing = PictureBox::Sizing;
