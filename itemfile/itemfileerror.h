@@ -20,7 +20,6 @@ public:
     ItemFileError(Kind kind, const QString &fileName);
 
     Kind kind() const { return m_kind; }
-    const QString &fileName() const { return m_fileName; }
     QString userMessage() const;
 
 private:

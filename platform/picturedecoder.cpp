@@ -96,7 +96,6 @@ PictureCache &cache()
 
 PictureError::PictureError(const QString &fileName, const QString &reason)
     : std::runtime_error((fileName + QStringLiteral(": ") + reason).toStdString())
-    , m_fileName(fileName)
 {
 }
 
@@ -105,7 +104,7 @@ QImage decodePicture(const QString &fileName, QSize scaledTo)
     if (fileName.isEmpty())
         return {};
     const QString local = localFileName(fileName);
-    RegularFile opened(local, maxPictureFileSize);
+    RegularFile opened(local, gameFileSizeLimit);
     if (!opened.refusal().isEmpty())
         throw PictureError(fileName, opened.refusal());
     const FileStamp stamp(opened.status());

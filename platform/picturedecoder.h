@@ -11,14 +11,7 @@ class PictureError : public std::runtime_error
 {
 public:
     PictureError(const QString &fileName, const QString &reason);
-    const QString &fileName() const { return m_fileName; }
-
-private:
-    QString m_fileName;
 };
-
-// Larger picture files are refused unread.
-inline constexpr qint64 maxPictureFileSize = 64 * 1024 * 1024;
 
 // Decodes a picture file, recognising the format by content, at its natural
 // size or scaled to the given size. A small cache keeps the last pictures by

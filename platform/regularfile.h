@@ -9,6 +9,10 @@
 
 #include <sys/stat.h>
 
+// The largest picture or track file the game reads; larger ones are refused
+// unread.
+inline constexpr qint64 gameFileSizeLimit = 64 * 1024 * 1024;
+
 // A file opened for reading only when it is a regular file of at most a
 // given size. The open never waits: a FIFO without a writer opens at once and
 // is refused, and so are devices such as /dev/zero and folders.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturedecoder.h"
+#include "platform/regularfile.h"
 #include "support/tempfolder.h"
 
 #include <QColor>
@@ -56,7 +57,7 @@ TEST_F(PictureDecoding, FindsNamesWrittenWithBackslashes)
     EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\velke\\1.png")).size(), QSize(3, 2));
 }
 
-TEST_F(PictureDecoding, DecodesAfreshEveryTime)
+TEST_F(PictureDecoding, AChangedFileIsDecodedAnewNotTakenFromTheCache)
 {
     writePicture(QStringLiteral("face.png"), Qt::red);
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::red));
@@ -68,14 +69,14 @@ TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
 {
     // A picture followed by enough bytes to pass the limit: readable but refused.
     writePicture(QStringLiteral("huge.png"), Qt::red, {2, 2});
-    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize + 1));
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), gameFileSizeLimit + 1));
     // Nobody ever writes into it; opening it must not wait for someone who would.
     ASSERT_EQ(::mkfifo("fifo.jpg", 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("fifo.jpg"), QStringLiteral("link-to-fifo.jpg")));
     for (const char *name : {"huge.png", "fifo.jpg", "link-to-fifo.jpg", "/dev/zero"})
         EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
 
-    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), maxPictureFileSize));
+    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), gameFileSizeLimit));
     EXPECT_EQ(decodePicture(QStringLiteral("huge.png")).size(), QSize(2, 2));
 }
 

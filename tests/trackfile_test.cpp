@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/trackfile.h"
+#include "platform/regularfile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
@@ -55,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileCase{"a regular file", [](const QString &name) { write(name, "OggS..."); }, QByteArray("OggS...")},
         FileCase{"an empty file", [](const QString &name) { write(name, ""); }, QByteArray()},
-        FileCase{"a file of exactly the limit", [](const QString &name) { sized(name, trackSizeLimit); },
-                 QByteArray(qsizetype(trackSizeLimit), '\0')},
-        FileCase{"a file over the limit", [](const QString &name) { sized(name, trackSizeLimit + 1); }, std::nullopt},
+        FileCase{"a file of exactly the limit", [](const QString &name) { sized(name, gameFileSizeLimit); },
+                 QByteArray(qsizetype(gameFileSizeLimit), '\0')},
+        FileCase{"a file over the limit", [](const QString &name) { sized(name, gameFileSizeLimit + 1); }, std::nullopt},
         FileCase{"a missing file", [](const QString &) {}, std::nullopt},
         FileCase{"a folder", [](const QString &name) { ASSERT_TRUE(QDir().mkdir(name)); }, std::nullopt},
         FileCase{"a FIFO nobody writes to",

@@ -5,5 +5,5 @@
 
 std::optional<QByteArray> readTrackFile(const QString &fileName)
 {
-    return RegularFile(fileName, trackSizeLimit).readAll();
+    return RegularFile(fileName, gameFileSizeLimit).readAll();
 }
