@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -56,8 +57,11 @@ TEST_F(DesktopCommands, StartingReportsWhetherAnythingStarted)
     DesktopLauncher launcher;
     EXPECT_FALSE(launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal));
     EXPECT_FALSE(launcher.start(QStringLiteral("no-such-program"), LaunchWindow::Normal));
-    install(QStringLiteral("pavucontrol"));
+    // The program started leaves a mark as its last act; once it is there,
+    // the program no longer needs the test's folder, which then goes away.
+    install(QStringLiteral("pavucontrol"), ": > ran\n");
     EXPECT_TRUE(launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(QStringLiteral("ran")); }, 10'000));
 }
 
 } // namespace

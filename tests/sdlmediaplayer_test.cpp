@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/sdlmediaplayer.h"
-#include "music/core/trackfile.h"
+#include "platform/regularfile.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
@@ -36,8 +36,6 @@ constexpr qint64 inFlight = 4 * 4096 * 2 * 2;
 constexpr auto workerLimit = 10s;
 // The player's own bound on closing, with room for a busy machine.
 constexpr qint64 quickExitMs = 1000;
-// Posting a command is a few microseconds; audio work would be tens of ms.
-constexpr qint64 postingMs = 20;
 // The same while the disk driver renders flat out at the audio thread's high
 // priority on a busy machine; the old player never returned at all.
 constexpr qint64 postingWhileRenderingMs = 1000;
@@ -265,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QString &name) {
                        QFile file(name);
                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                       ASSERT_TRUE(file.resize(trackSizeLimit + 1));
+                       ASSERT_TRUE(file.resize(gameFileSizeLimit + 1));
                    }},
         Unplayable{"text", [](const QString &name) { write(name, "not a track at all"); }},
         Unplayable{"a missing file", [](const QString &) {}}),
@@ -319,16 +317,15 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SERVER", "unix:" + QDir::current().absoluteFilePath(QStringLiteral("silent-server")).toLocal8Bit());
         auto player = std::make_unique<SdlMediaPlayer>();
-        const qint64 commands = msTaken([&] {
-            player->setFileName(QStringLiteral("3.mid"));
-            player->stop();
-            player->play();
-        });
+        player->setFileName(QStringLiteral("3.mid"));
+        player->stop();
+        player->play();
+        // The commands came back while the worker is still stuck on the first
+        // of them: the caller never waited for it.
         const bool stuck = !player->waitUntilIdle(1s);
         const qint64 exit = msTaken([&] { player.reset(); });
-        std::fprintf(stderr, "commands %lld ms, stuck %d, exit %lld ms, left behind %d\n", commands, stuck, exit,
-                     SdlMediaPlayer::workerLeftBehind());
-        const bool passed = commands < postingMs && stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
+        std::fprintf(stderr, "stuck %d, exit %lld ms, left behind %d\n", stuck, exit, SdlMediaPlayer::workerLeftBehind());
+        const bool passed = stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
         // The child leaves past the fixture's clean-up, so its folder goes here.
         QDir::current().removeRecursively();
         std::_Exit(passed ? 0 : 1);

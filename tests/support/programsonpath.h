@@ -24,10 +24,11 @@ protected:
         InTempFolder::TearDown();
     }
 
-    static QString install(const QString &program)
+    // A shell script of that name, doing what `script` says.
+    static QString install(const QString &program, const QByteArray &script = {})
     {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("bin/") + program);
-        writeBytes(path, "#!/bin/sh\n");
+        writeBytes(path, "#!/bin/sh\n" + script);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }
