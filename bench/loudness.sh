@@ -11,7 +11,7 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$repo/scripts/install-deps.sh" fluidsynth vorbis-tools python3 >/dev/null
+"$repo/scripts/install-deps.sh" bench >/dev/null
 
 soundfont=
 for font in "${SDL_SOUNDFONTS:-}" /usr/share/sounds/sf2/default-GM.sf2 /usr/share/sounds/sf3/default-GM.sf3 \

@@ -13,7 +13,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=${SECONDS_PER_RUN:-20}
 busy=${BUSY_LOOPS:-4}
 
-"$repo/scripts/install-deps.sh" pulseaudio >/dev/null
+"$repo/scripts/install-deps.sh" bench >/dev/null
 cmake --build "$repo/build" --target pikol_play_for >/dev/null
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 

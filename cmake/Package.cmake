@@ -2,7 +2,8 @@
 # `cpack -G DEB` in the build folder makes a Debian package of what
 # `cmake --install` puts under /usr. Its dependencies are the libraries the
 # program links, found by dpkg-shlibdeps, and what it needs at run time
-# without linking: the soundfont for MIDI and the fonts of its windows.
+# without linking (the soundfont for MIDI, the fonts of its windows): the
+# run group of scripts/packages.
 set(CPACK_PACKAGE_NAME pikol)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pikol tým")
@@ -18,7 +19,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation")
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/packages run_lines REGEX "^[^# \t]+[ \t]+run$")
+list(TRANSFORM run_lines REPLACE "[ \t].*" "")
+list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pikol.cz/")
 
 include(CPack)

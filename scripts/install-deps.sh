@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, as root on Debian 12, the packages Pikol builds and runs with,
-# touching apt only when something is missing.
+# Installs, as root on Debian 12, the packages of the groups given in
+# scripts/packages (build, test and run when none is given), touching apt
+# only when something is missing.
 set -euo pipefail
 
-packages=(
-    cmake make g++ pkg-config libgtest-dev
-    qt6-base-dev libfontconfig-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation
-    desktop-file-utils appstream
-    "$@"
-)
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+groups=("$@")
+((${#groups[@]})) || groups=(build test run)
+
+mapfile -t packages < <(awk -v groups=" ${groups[*]} " '!/^#/ && NF == 2 && index(groups, " " $2 " ") { print $1 }' \
+    "$repo/scripts/packages")
 
 missing=()
 for package in "${packages[@]}"; do
