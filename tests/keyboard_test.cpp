@@ -51,6 +51,24 @@ TEST_F(Keyboard, SpaceOnStartStartsAGameAndSpaceOnStopEndsItWithTheFocusFollowin
     EXPECT_EQ(focused(), QStringLiteral("Command1"));
 }
 
+// A screen reader announces every control that takes the focus, so the focus
+// may pass through nothing on its way between the two buttons.
+TEST_F(Keyboard, TheFocusGoesStraightFromStartToStopAndBack)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Enter}) {
+        QStringList focusedInTurn;
+        const auto recording = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+            focusedInTurn << (now ? now->objectName() : QString());
+        });
+        press(form.get(), key);
+        clock.advance(500ms);
+        press(form.get(), key);
+        QObject::disconnect(recording);
+        EXPECT_EQ(focusedInTurn, QStringList({QStringLiteral("Command2"), QStringLiteral("Command1")})) << key;
+    }
+}
+
 TEST_F(Keyboard, SpaceAfterSpacePlaysGameAfterGameAndCountsOnlyThosePlayed)
 {
     double total = 0;

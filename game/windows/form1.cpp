@@ -204,10 +204,16 @@ void Form1::connectState()
 {
     // The focus follows the game to the button that is in front, so Space
     // after Space plays game after game and never presses the covered "Start".
+    // "Start" takes the focus before "Stop" hides: a button that hides with
+    // the focus hands it to the next one in the Tab order first.
     connect(&m_game, &GameState::runningFlagChanged, this, [this] {
-        const bool running = m_game.isRunning();
-        Command2->setVisible(running);
-        (running ? Command2 : Command1)->setFocus();
+        if (m_game.isRunning()) {
+            Command2->show();
+            Command2->setFocus();
+        } else {
+            Command1->setFocus();
+            Command2->hide();
+        }
     });
     const auto showNumber = [this](void (GameState::*changed)(const QString &), QLabel *number, QLabel *caption) {
         nameWithValue(number, caption->text(), number->text());
