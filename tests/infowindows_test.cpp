@@ -89,8 +89,9 @@ TEST_F(InfoWindows, HistoryShowsItsTextOverTheBackgroundPicture)
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Zorbin verze 1.14 - Historie programu"));
     EXPECT_EQ(history->size(), QSize(361, 217));
-    EXPECT_EQ(history->parentWidget(), form.get());
-    EXPECT_TRUE(history->windowFlags().testFlag(Qt::Tool));
+    // A window of its own, which the main window can come in front of.
+    EXPECT_EQ(history->parentWidget(), nullptr);
+    EXPECT_EQ(history->windowType(), Qt::Window);
     EXPECT_FALSE(history->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(history->windowIcon().isNull());
 
@@ -129,8 +130,8 @@ TEST_F(InfoWindows, AboutShowsTitleVersionNoticesAndTheBackgroundPicture)
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("O programu"));
     EXPECT_EQ(about->size(), QSize(177, 233));
-    EXPECT_EQ(about->parentWidget(), form.get());
-    EXPECT_TRUE(about->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(about->parentWidget(), nullptr);
+    EXPECT_EQ(about->windowType(), Qt::Window);
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     const QList<QSize> iconSizes = about->windowIcon().availableSizes();

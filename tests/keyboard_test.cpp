@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <set>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -93,31 +92,12 @@ struct EnterCase : cases::Described
 
 class EnterOnAFocusedButton : public Keyboard, public ::testing::WithParamInterface<EnterCase>
 {
-protected:
-    // Clicks through the openers and returns the window the last one opened.
-    QWidget *reach(const std::vector<const char *> &openers)
-    {
-        QWidget *window = form.get();
-        for (const char *opener : openers) {
-            const QWidgetList before = QApplication::topLevelWidgets();
-            const std::set<QWidget *> seen(before.begin(), before.end());
-            clickControl(window, opener);
-            window = nullptr;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && !seen.count(widget))
-                    window = widget;
-            }
-            if (!window)
-                return nullptr;
-        }
-        return window;
-    }
 };
 
 TEST_P(EnterOnAFocusedButton, PressesIt)
 {
     const EnterCase &row = GetParam();
-    QWidget *window = reach(row.openers);
+    QWidget *window = windowOpenedThrough(form.get(), row.openers);
     ASSERT_NE(window, nullptr);
     auto *button = control<QPushButton>(window, row.button);
     ASSERT_NE(button, nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/messagebox.h"
 
+#include "widgets/windowkeeping.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -81,8 +83,12 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
     QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
-    if (parent)
+    if (parent) {
         parent->window()->installEventFilter(new KeepAbove(box));
+        // Answered, the message hands the focus back to its window.
+        QObject::connect(box, &QDialog::finished, box,
+                         [window = QPointer<QWidget>(parent->window())] { activateNearestShown({window}); });
+    }
 }
 
 } // namespace

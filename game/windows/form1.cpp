@@ -317,7 +317,6 @@ void Form1::Command6_Click()
 
 void Form1::Command7_Click()
 {
-    // A window of its own in the taskbar, so it has no parent; it goes with this one all the same.
     m_windows->music.showOrRaise([this] { return new Form5(*MediaPlayer1, this); });
 }
 

@@ -9,8 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Form4::Form4(const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+Form4::Form4(const QImage &background, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));

@@ -24,8 +24,9 @@ QLabel *makeColouredLabel(QWidget *parent, const char *name, QRect rect, const Q
 
 } // namespace
 
-frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                 Placement::Centred, Icon::Program, Taskbar::Hidden)
     , m_background(background)
     , m_launcher(launcher)
     , m_registry(registry)

@@ -24,10 +24,10 @@ QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 
 } // namespace
 
-// A window of its own in the taskbar, placed by the window manager, with
-// neither caption buttons nor a system menu: "Ok" is the only way out.
+// A window in the taskbar, placed by the window manager, with neither
+// caption buttons nor a system menu: "Ok" is the only way out.
 Form5::Form5(MediaPlayer &player, QWidget *mainWindow)
-    : FormWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
+    : FormWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
     , m_player(player)
     , m_mainWindow(mainWindow)
 {

@@ -34,8 +34,9 @@ QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QSt
 } // namespace
 
 Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
-             QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+             QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_scheme(scheme)
     , m_background(background)
     , m_launcher(launcher)
@@ -134,12 +135,12 @@ void Form2::Command1_Click()
     close();
 }
 
-// There is one gallery for the whole program: it belongs to the window that
-// owns this one, so it stays open when this window closes, and a settings
+// There is one gallery for the whole program: it is kept by the window that
+// keeps this one, so it stays open when this window closes, and a settings
 // window opened anew brings it forward.
 void Form2::Command2_Click()
 {
-    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, parentWidget()); });
+    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, this); });
 }
 
 // Having no volume control to start is no reason to bother the user.

@@ -19,8 +19,9 @@ constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880,
 
 } // namespace
 
-Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_schemeFile(schemeFile)
     , m_background(background)
 {
