@@ -20,6 +20,8 @@ Form4::Form4(const QImage &background, QWidget *opener)
 
     auto *Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The text has no caption of its own; the window's says what it is.
+    Text1->setAccessibleName(windowTitle());
     Text1->setGeometry(twipsRect(120, 120, 5175, 2775));
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
