@@ -6,6 +6,7 @@
 #include "music/core/trackchoice.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
+#include "widgets/optionbutton.h"
 #include "widgets/twips.h"
 
 #include <QGroupBox>
@@ -16,7 +17,7 @@ namespace {
 
 QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 {
-    auto *option = new QRadioButton(QString::number(number), parent);
+    auto *option = new OptionButton(QString::number(number), parent);
     option->setObjectName(QStringLiteral("Option%1").arg(number));
     option->setGeometry(rect);
     return option;
