@@ -157,6 +157,24 @@ TEST_F(InfoWindows, AboutShowsTitleVersionNoticesAndTheBackgroundPicture)
     EXPECT_EQ(control<QPushButton>(about, "Command1")->text(), QStringLiteral("Nápověda"));
     EXPECT_TRUE(control<QPushButton>(about, "cmdOK")->isDefault());
 
+    // The icon in its box of 540 twips, within the box's sunken edge.
+    const auto *icon = control<PictureBox>(about, "picIcon");
+    EXPECT_EQ(icon->geometry(), QRect(16, 16, 36, 36));
+    const QImage look = about->grab().toImage();
+    int opaque = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < icon->picture().height(); ++y) {
+        for (int x = 0; x < icon->picture().width(); ++x) {
+            const QColor colour = icon->picture().pixelColor(x, y);
+            if (colour.alpha() < 255)
+                continue;
+            ++opaque;
+            elsewhere += look.pixelColor(18 + x, 18 + y) != colour;
+        }
+    }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(elsewhere, 0);
+
     EXPECT_EQ(control<PictureBox>(about, "Image2")->picture(), form->backgroundPicture());
     EXPECT_TRUE(showsBackgroundAt(about, {3, 3}));
     EXPECT_TRUE(showsBackgroundAt(about, {173, 100}));

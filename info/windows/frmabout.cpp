@@ -83,6 +83,7 @@ void frmAbout::buildControls()
 
     PictureBox *picIcon = makePictureBox(this, "picIcon", twipsRect(240, 240, 540, 540), Sizing::Natural,
                                          QStringLiteral(":/pikol-32.png"));
+    picIcon->setSunkenEdge();
     picIcon->setToolTip(QStringLiteral("Pikol, hra od autorů z Pikol týmu"));
     picIcon->setAccessibleName(picIcon->toolTip());
     // The icon takes the focus and shows its tool tip, so it must see the mouse.
