@@ -6,11 +6,13 @@
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -296,6 +298,53 @@ TEST_F(InfoWindows, SystemInfoStartsTheRegisteredProgramOrSaysItIsUnavailable)
         EXPECT_EQ(registry.openKeyCount(), 0u) << c.what;
         about->close();
         settle();
+    }
+}
+
+// The look of desktops whose theme puts icons on the buttons of dialogs,
+// for as long as it lives.
+class IconsOnDialogButtons
+{
+public:
+    IconsOnDialogButtons()
+        : m_before(QApplication::style()->name())
+    {
+        QApplication::setStyle(new Style(m_before));
+    }
+    ~IconsOnDialogButtons() { QApplication::setStyle(m_before); }
+
+private:
+    struct Style : QProxyStyle
+    {
+        using QProxyStyle::QProxyStyle;
+
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+
+    QString m_before;
+};
+
+TEST_F(InfoWindows, NoMessageHasAnIconOnItsButton)
+{
+    const IconsOnDialogButtons look;
+    const std::pair<const char *, std::vector<const char *>> messages[] = {
+        {"the plain message that system information is unavailable", {"Command5", "cmdSysInfo"}},
+        {"the warning of a gallery without its scheme file", {"Command3", "Command2"}},
+    };
+    for (const auto &[what, openers] : messages) {
+        windowOpenedThrough(form.get(), openers);
+        const std::vector<QMessageBox *> boxes = openWindows<QMessageBox>();
+        ASSERT_EQ(boxes.size(), 1u) << what;
+        ASSERT_FALSE(boxes.front()->buttons().isEmpty()) << what;
+        for (const QAbstractButton *button : boxes.front()->buttons())
+            EXPECT_TRUE(button->icon().isNull()) << what;
+        boxes.front()->close();
     }
 }
 

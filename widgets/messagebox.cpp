@@ -3,6 +3,7 @@
 
 #include "widgets/windowkeeping.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -79,6 +80,10 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    // Some desktop themes put icons on a dialog's buttons; no other button of
+    // the game has one.
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());
     box->open();
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
