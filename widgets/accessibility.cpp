@@ -83,6 +83,6 @@ void keepOutOfAccessibility(QWidget *control)
     control->setProperty(keptOut, true);
     // Qt makes a control's interface at its first change, as a label's
     // caption is set; one made before is made anew, kept out.
-    if (QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(control); earlier->isValid())
+    if (QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(control); earlier && earlier->isValid())
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
 }
