@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
-        writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
-        openMainWindow();
+        openMainWindowWithTestScheme();
     }
 
     // A key goes to whatever has the focus in the window.

@@ -19,10 +19,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
-        writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
+        // A second scheme, so the list has somewhere to move to.
         writeSixPictureScheme(QStringLiteral("Římské.schm"), QStringLiteral("f"));
-        openMainWindow();
+        openMainWindowWithTestScheme();
     }
 
     static QAccessibleInterface *heard(QObject *object)

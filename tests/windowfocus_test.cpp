@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
-        writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
-        openMainWindow();
+        openMainWindowWithTestScheme();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 

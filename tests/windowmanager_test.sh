@@ -82,21 +82,23 @@ pids+=($!)
 wait_until "the main window" shown '^PIKOL verze 1\.1$'
 main=$(window_titled '^PIKOL verze 1\.1$')
 
-# "Nastavení", then the main window brought forward.
-xdotool mousemove --window "$main" 108 141 click 1
-wait_until "the settings window" shown '^Nastaven'
-settings=$(window_titled '^Nastaven')
-wait_until "the settings in front" on_top "$settings"
-xdotool windowactivate "$main"
-check "the main window comes in front of the settings" wait_until "the main window in front" on_top "$main"
+# Clicks a button of the main window (at x in its row), waits for the window
+# it opens, titled as given, to come in front and sets `opened` to it; then
+# brings the main window forward as a taskbar does.
+open_then_bring_main_forward() {
+    local what=$1 x=$2 title=$3
+    xdotool mousemove --window "$main" "$x" 141 click 1
+    wait_until "the $what window" shown "$title"
+    opened=$(window_titled "$title")
+    wait_until "the $what in front" on_top "$opened"
+    xdotool windowactivate "$main"
+    check "the main window comes in front of the $what" wait_until "the main window in front" on_top "$main"
+}
 
-# " Historie programu" on the main window now in front, then the main window again.
-xdotool mousemove --window "$main" 220 141 click 1
-wait_until "the history window" shown 'Historie programu$'
-history=$(window_titled 'Historie programu$')
-wait_until "the history in front" on_top "$history"
-xdotool windowactivate "$main"
-check "the main window comes in front of the history" wait_until "the main window in front" on_top "$main"
+open_then_bring_main_forward settings 108 '^Nastaven'
+settings=$opened
+open_then_bring_main_forward history 220 'Historie programu$'
+history=$opened
 check "the settings are still open behind it" shown '^Nastaven'
 
 for window in "$settings" "$history"; do

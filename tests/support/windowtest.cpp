@@ -38,6 +38,13 @@ Form1 &WindowTest::openMainWindow()
     return *form;
 }
 
+Form1 &WindowTest::openMainWindowWithTestScheme()
+{
+    writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
+    writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
+    return openMainWindow();
+}
+
 QWidget *WindowTest::windowOpenedThrough(QWidget *window, const std::vector<const char *> &buttons)
 {
     for (const char *button : buttons) {

@@ -26,6 +26,9 @@ protected:
     void TearDown() override;
 
     Form1 &openMainWindow();
+    // The main window with the active scheme and "Puntíky.schm" both naming
+    // six one-colour pictures, f1.png to f6.png.
+    Form1 &openMainWindowWithTestScheme();
 
     template<typename T = QWidget>
     static T *control(const QWidget *window, const char *name)
