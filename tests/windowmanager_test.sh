@@ -29,11 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits, a minute at most, until a command succeeds; the machine may be busy.
+# Waits, two minutes at most, until a command succeeds; the machine may be busy.
 wait_until() {
     local what=$1
     shift
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 120))
     until "$@"; do
         if ((SECONDS >= deadline)); then
             echo "gave up waiting: $what"
@@ -81,6 +81,8 @@ wait_until "openbox to manage the screen" wm_running
 pids+=($!)
 wait_until "the main window" shown '^PIKOL verze 1\.1$'
 main=$(window_titled '^PIKOL verze 1\.1$')
+# Placed and in front before its buttons are clicked.
+wait_until "the main window in front" on_top "$main"
 
 # Clicks a button of the main window (at x in its row), waits for the window
 # it opens, titled as given, to come in front and sets `opened` to it; then
