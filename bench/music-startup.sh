@@ -26,7 +26,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds=${ROUNDS:-15}
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
-    "$repo/scripts/install-deps.sh" bench
+    "$repo/scripts/install-deps.sh" test bench
     "$repo/scripts/build.sh" pikol pikol_startup_timer pikol_bare_window >/dev/null
     PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
         dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)

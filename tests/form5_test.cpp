@@ -84,6 +84,24 @@ TEST_F(MusicWindow, OpensInItsDesignedLook)
     EXPECT_EQ(callsSinceLoad(), Calls{});
 }
 
+// Each option's box as designed, in pixels of the frame; a click anywhere in
+// the box chooses the option, even in a corner far from its circle. (The
+// bottom row of option 5 lies under option 6, as designed.)
+TEST_F(MusicWindow, OptionsLieInTheirDesignedBoxesAndAClickInAFarCornerChoosesOne)
+{
+    Form5 *window = openMusicWindow();
+    ASSERT_NE(window, nullptr);
+    const QRect boxes[] = {{8, 24, 33, 21}, {8, 48, 33, 17}, {8, 72, 33, 17},
+                           {48, 24, 33, 21}, {48, 48, 33, 17}, {48, 64, 33, 33}};
+    for (int option = 6; option >= 1; --option) {
+        const QByteArray name = "Option" + QByteArray::number(option);
+        auto *button = control<QRadioButton>(window, name.constData());
+        EXPECT_EQ(button->geometry(), boxes[option - 1]) << name.constData();
+        clickAt(window, button->mapTo(window, button->rect().topRight()));
+        EXPECT_EQ(selectedOption(window), option) << name.constData();
+    }
+}
+
 TEST_F(MusicWindow, ASecondHudbaBringsTheOpenWindowForward)
 {
     Form5 *first = openMusicWindow();

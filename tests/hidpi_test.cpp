@@ -41,6 +41,33 @@ TEST_F(TwiceTheDensity, IconsAreDrawnForTheDeviceAndLayOutAsDesigned)
     EXPECT_TRUE(about->windowIcon().availableSizes().contains(QSize(64, 64)));
 }
 
+// An outline is a pixel wide, two device pixels, and covers the edge pixels of
+// the picture it frames, on the right as on the left.
+TEST_F(TwiceTheDensity, OutlinesAreAPixelWideAndCoverTheEdgesOfTheirPictures)
+{
+    writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
+    openMainWindow();
+    QWidget *gallery = windowOpenedThrough(form.get(), {"Command3", "Command2"});
+    ASSERT_NE(gallery, nullptr);
+    const std::pair<QWidget *, std::vector<const char *>> framed[] = {
+        {form.get(), {"Shape1", "Shape2", "Shape3"}},
+        {gallery, {"Shape1", "Shape6"}},
+    };
+    for (const auto &[window, outlines] : framed) {
+        const QImage look = window->grab().toImage();
+        ASSERT_EQ(look.size(), window->size() * 2);
+        for (const char *name : outlines) {
+            const QWidget *outline = control(window, name);
+            const QColor ink = outline->palette().color(QPalette::WindowText);
+            const QRect box = outline->geometry();
+            const int row = 2 * box.center().y();
+            for (const int column : {2 * box.left(), 2 * box.left() + 1, 2 * box.right(), 2 * box.right() + 1})
+                EXPECT_EQ(look.pixelColor(column, row), ink) << name << " at device column " << column;
+            EXPECT_NE(look.pixelColor(2 * box.left() + 2, row), ink) << name;
+        }
+    }
+}
+
 TEST_F(TwiceTheDensity, TheSplashLogoAndClockAreSharp)
 {
     auto *splash = new frmSplash(clock, [] {});

@@ -6,11 +6,13 @@
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,8 +91,9 @@ TEST_F(InfoWindows, HistoryShowsItsTextOverTheBackgroundPicture)
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Zorbin verze 1.14 - Historie programu"));
     EXPECT_EQ(history->size(), QSize(361, 217));
-    EXPECT_EQ(history->parentWidget(), form.get());
-    EXPECT_TRUE(history->windowFlags().testFlag(Qt::Tool));
+    // A window of its own, which the main window can come in front of.
+    EXPECT_EQ(history->parentWidget(), nullptr);
+    EXPECT_EQ(history->windowType(), Qt::Window);
     EXPECT_FALSE(history->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(history->windowIcon().isNull());
 
@@ -129,8 +132,8 @@ TEST_F(InfoWindows, AboutShowsTitleVersionNoticesAndTheBackgroundPicture)
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("O programu"));
     EXPECT_EQ(about->size(), QSize(177, 233));
-    EXPECT_EQ(about->parentWidget(), form.get());
-    EXPECT_TRUE(about->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(about->parentWidget(), nullptr);
+    EXPECT_EQ(about->windowType(), Qt::Window);
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     const QList<QSize> iconSizes = about->windowIcon().availableSizes();
@@ -155,6 +158,24 @@ TEST_F(InfoWindows, AboutShowsTitleVersionNoticesAndTheBackgroundPicture)
     EXPECT_EQ(control<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
     EXPECT_EQ(control<QPushButton>(about, "Command1")->text(), QStringLiteral("Nápověda"));
     EXPECT_TRUE(control<QPushButton>(about, "cmdOK")->isDefault());
+
+    // The icon in its box of 540 twips, within the box's sunken edge.
+    const auto *icon = control<PictureBox>(about, "picIcon");
+    EXPECT_EQ(icon->geometry(), QRect(16, 16, 36, 36));
+    const QImage look = about->grab().toImage();
+    int opaque = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < icon->picture().height(); ++y) {
+        for (int x = 0; x < icon->picture().width(); ++x) {
+            const QColor colour = icon->picture().pixelColor(x, y);
+            if (colour.alpha() < 255)
+                continue;
+            ++opaque;
+            elsewhere += look.pixelColor(18 + x, 18 + y) != colour;
+        }
+    }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(elsewhere, 0);
 
     EXPECT_EQ(control<PictureBox>(about, "Image2")->picture(), form->backgroundPicture());
     EXPECT_TRUE(showsBackgroundAt(about, {3, 3}));
@@ -277,6 +298,53 @@ TEST_F(InfoWindows, SystemInfoStartsTheRegisteredProgramOrSaysItIsUnavailable)
         EXPECT_EQ(registry.openKeyCount(), 0u) << c.what;
         about->close();
         settle();
+    }
+}
+
+// The look of desktops whose theme puts icons on the buttons of dialogs,
+// for as long as it lives.
+class IconsOnDialogButtons
+{
+public:
+    IconsOnDialogButtons()
+        : m_before(QApplication::style()->name())
+    {
+        QApplication::setStyle(new Style(m_before));
+    }
+    ~IconsOnDialogButtons() { QApplication::setStyle(m_before); }
+
+private:
+    struct Style : QProxyStyle
+    {
+        using QProxyStyle::QProxyStyle;
+
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+
+    QString m_before;
+};
+
+TEST_F(InfoWindows, NoMessageHasAnIconOnItsButton)
+{
+    const IconsOnDialogButtons look;
+    const std::pair<const char *, std::vector<const char *>> messages[] = {
+        {"the plain message that system information is unavailable", {"Command5", "cmdSysInfo"}},
+        {"the warning of a gallery without its scheme file", {"Command3", "Command2"}},
+    };
+    for (const auto &[what, openers] : messages) {
+        windowOpenedThrough(form.get(), openers);
+        const std::vector<QMessageBox *> boxes = openWindows<QMessageBox>();
+        ASSERT_EQ(boxes.size(), 1u) << what;
+        ASSERT_FALSE(boxes.front()->buttons().isEmpty()) << what;
+        for (const QAbstractButton *button : boxes.front()->buttons())
+            EXPECT_TRUE(button->icon().isNull()) << what;
+        boxes.front()->close();
     }
 }
 

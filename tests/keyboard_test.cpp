@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <set>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -20,9 +19,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
-        writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
-        openMainWindow();
+        openMainWindowWithTestScheme();
     }
 
     // A key goes to whatever has the focus in the window.
@@ -51,6 +48,24 @@ TEST_F(Keyboard, SpaceOnStartStartsAGameAndSpaceOnStopEndsItWithTheFocusFollowin
     EXPECT_EQ(focused(), QStringLiteral("Command1"));
 }
 
+// A screen reader announces every control that takes the focus, so the focus
+// may pass through nothing on its way between the two buttons.
+TEST_F(Keyboard, TheFocusGoesStraightFromStartToStopAndBack)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Enter}) {
+        QStringList focusedInTurn;
+        const auto recording = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+            focusedInTurn << (now ? now->objectName() : QString());
+        });
+        press(form.get(), key);
+        clock.advance(500ms);
+        press(form.get(), key);
+        QObject::disconnect(recording);
+        EXPECT_EQ(focusedInTurn, QStringList({QStringLiteral("Command2"), QStringLiteral("Command1")})) << key;
+    }
+}
+
 TEST_F(Keyboard, SpaceAfterSpacePlaysGameAfterGameAndCountsOnlyThosePlayed)
 {
     double total = 0;
@@ -75,31 +90,12 @@ struct EnterCase : cases::Described
 
 class EnterOnAFocusedButton : public Keyboard, public ::testing::WithParamInterface<EnterCase>
 {
-protected:
-    // Clicks through the openers and returns the window the last one opened.
-    QWidget *reach(const std::vector<const char *> &openers)
-    {
-        QWidget *window = form.get();
-        for (const char *opener : openers) {
-            const QWidgetList before = QApplication::topLevelWidgets();
-            const std::set<QWidget *> seen(before.begin(), before.end());
-            clickControl(window, opener);
-            window = nullptr;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && !seen.count(widget))
-                    window = widget;
-            }
-            if (!window)
-                return nullptr;
-        }
-        return window;
-    }
 };
 
 TEST_P(EnterOnAFocusedButton, PressesIt)
 {
     const EnterCase &row = GetParam();
-    QWidget *window = reach(row.openers);
+    QWidget *window = windowOpenedThrough(form.get(), row.openers);
     ASSERT_NE(window, nullptr);
     auto *button = control<QPushButton>(window, row.button);
     ASSERT_NE(button, nullptr);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/windows/form2.h"
+#include "support/describedcase.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
+#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -15,8 +19,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
-        openMainWindow();
+        // A second scheme, so the list has somewhere to move to.
+        writeSixPictureScheme(QStringLiteral("Římské.schm"), QStringLiteral("f"));
+        openMainWindowWithTestScheme();
     }
 
     static QAccessibleInterface *heard(QObject *object)
@@ -96,6 +101,128 @@ TEST_F(ScreenReader, HiddenLabelsHotSpotsAndRepeatedCaptionsAreLeftOut)
     for (const char *left : {"Label1", "Label2", "Label7", "Label8", "Label11", "Label12", "Label13", "Label14",
                              "Label16", "Label17", "Label19", "Label20"})
         EXPECT_FALSE(announced.contains(QLatin1String(left))) << left;
+}
+
+// Qt tells a screen reader of a change only through a valid interface of the
+// control that changed.
+TEST_F(ScreenReader, ControlsLeftOutHaveNothingToTellOfTheirChanges)
+{
+    const auto tells = [this](const char *name) {
+        QAccessibleEvent changed(control(form.get(), name), QAccessible::NameChanged);
+        return changed.accessibleInterface() != nullptr;
+    };
+    for (const char *heard : {"Image1", "Label9", "Label18", "Command1"})
+        EXPECT_TRUE(tells(heard)) << heard;
+    for (const char *left : {"Label1", "Label2", "Label7", "Label8", "Label12", "Label13", "Label14", "Label15",
+                             "Label16", "Label19", "Image4", "Image5"})
+        EXPECT_FALSE(tells(left)) << left;
+}
+
+TEST_F(ScreenReader, AListItemIsFocusedOnlyWhileTheListHasTheFocus)
+{
+    auto *settings = openedBy<Form2>(form.get(), "Command3");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    auto *list = control<QListWidget>(settings, "File1");
+    const auto focusedItems = [list] {
+        QStringList focused;
+        QAccessibleInterface *items = heard(list);
+        for (int index = 0; items && index < items->childCount(); ++index) {
+            if (items->child(index)->state().focused)
+                focused << items->child(index)->text(QAccessible::Name);
+        }
+        return focused;
+    };
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    const QString chosen = list->selectedItems().front()->text();
+    EXPECT_EQ(focusedItems(), QStringList{chosen});
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(settings->focusWidget()->objectName(), QStringLiteral("Text1"));
+    EXPECT_EQ(focusedItems(), QStringList());
+    ASSERT_EQ(list->selectedItems().size(), 1);
+
+    QTest::keyClick(settings->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedItems(), QStringList{chosen});
+}
+
+// Which window a row looks at: the buttons that open it from the main window.
+struct WindowCase : cases::Described
+{
+    std::vector<const char *> openers;
+};
+
+class EveryWindow : public ScreenReader, public ::testing::WithParamInterface<WindowCase>
+{
+protected:
+    // The pictures a screen reader can reach in the tree below an interface
+    // that have no name.
+    static QStringList unnamedPictures(QAccessibleInterface *parent)
+    {
+        QStringList unnamed;
+        for (int index = 0; index < parent->childCount(); ++index) {
+            QAccessibleInterface *child = parent->child(index);
+            if (!child)
+                continue;
+            if (child->role() == QAccessible::Graphic && child->text(QAccessible::Name).isEmpty())
+                unnamed << child->object()->objectName();
+            unnamed << unnamedPictures(child);
+        }
+        return unnamed;
+    }
+};
+
+TEST_P(EveryWindow, NamesEveryControlThatTakesTheFocusAndEveryPicture)
+{
+    QWidget *window = windowOpenedThrough(form.get(), GetParam().openers);
+    ASSERT_NE(window, nullptr);
+    int focusable = 0;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++focusable;
+        EXPECT_FALSE(heard(control)->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_GT(focusable, 0);
+    EXPECT_EQ(unnamedPictures(heard(window)), QStringList());
+}
+
+const WindowCase windowCases[] = {
+    {{"The main window"}, {}},
+    {{"The settings"}, {"Command3"}},
+    {{"The gallery"}, {"Command3", "Command2"}},
+    {{"The history"}, {"Command6"}},
+    {{"The music window"}, {"Command7"}},
+    {{"The about window"}, {"Command5"}},
+    {{"The system information message"}, {"Command5", "cmdSysInfo"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, EveryWindow, ::testing::ValuesIn(windowCases), cases::ByDescription());
+
+TEST_F(ScreenReader, NamesThePicturesOfTheSettingsTheGalleryAndTheAboutWindow)
+{
+    QWidget *settings = windowOpenedThrough(form.get(), {"Command3"});
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(heard(control(settings, "Image1"))->text(QAccessible::Name), QStringLiteral("Náhled"));
+    EXPECT_EQ(heard(control(settings, "File1"))->text(QAccessible::Name), QStringLiteral("Zde si vyber schéma"));
+
+    QWidget *gallery = windowOpenedThrough(settings, {"Command2"});
+    ASSERT_NE(gallery, nullptr);
+    for (int face = 1; face <= 6; ++face) {
+        const QByteArray name = "Image" + QByteArray::number(face);
+        QAccessibleInterface *picture = heard(control(gallery, name.constData()));
+        EXPECT_EQ(picture->text(QAccessible::Name), QStringLiteral("Obrázek %1").arg(face));
+        EXPECT_EQ(picture->text(QAccessible::Description), QStringLiteral("f%1.png").arg(face));
+    }
+
+    QWidget *about = windowOpenedThrough(form.get(), {"Command5"});
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(heard(control(about, "picIcon"))->text(QAccessible::Name), control(about, "picIcon")->toolTip());
+    QWidget *history = windowOpenedThrough(form.get(), {"Command6"});
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(heard(control(history, "Text1"))->text(QAccessible::Name), history->windowTitle());
 }
 
 } // namespace

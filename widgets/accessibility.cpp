@@ -10,6 +10,11 @@ namespace {
 
 const char *const keptOut = "pikolKeptOutOfAccessibility";
 
+bool isKeptOut(const QObject *object)
+{
+    return object->property(keptOut).toBool();
+}
+
 // A window whose children are its controls less those kept out.
 class FormAccessible : public QAccessibleWidget
 {
@@ -37,15 +42,27 @@ private:
     {
         QList<QWidget *> kept;
         for (QWidget *control : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isWindow() && !control->property(keptOut).toBool())
+            if (!control->isWindow() && !isKeptOut(control))
                 kept.append(control);
         }
         return kept;
     }
 };
 
+// A control kept out is never valid to a screen reader, so Qt drops every
+// event about it, such as a hidden label's new caption.
+class KeptOutAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    bool isValid() const override { return false; }
+};
+
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
+    if (object->isWidgetType() && isKeptOut(object))
+        return new KeptOutAccessible(static_cast<QWidget *>(object));
     if (auto *window = qobject_cast<FormWindow *>(object))
         return new FormAccessible(window);
     if (auto *box = qobject_cast<PictureBox *>(object))
@@ -64,4 +81,8 @@ void installAccessibility()
 void keepOutOfAccessibility(QWidget *control)
 {
     control->setProperty(keptOut, true);
+    // Qt makes a control's interface at its first change, as a label's
+    // caption is set; one made before is made anew, kept out.
+    if (QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(control); earlier && earlier->isValid())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
 }

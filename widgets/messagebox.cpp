@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/messagebox.h"
 
+#include "widgets/windowkeeping.h"
+
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -77,12 +80,20 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    // Some desktop themes put icons on a dialog's buttons; no other button of
+    // the game has one.
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());
     box->open();
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
     QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
-    if (parent)
+    if (parent) {
         parent->window()->installEventFilter(new KeepAbove(box));
+        // Answered, the message hands the focus back to its window.
+        QObject::connect(box, &QDialog::finished, box,
+                         [window = QPointer<QWidget>(parent->window())] { activateNearestShown({window}); });
+    }
 }
 
 } // namespace

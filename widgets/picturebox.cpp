@@ -2,6 +2,7 @@
 #include "widgets/picturebox.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 
 PictureBox::PictureBox(Sizing sizing, QWidget *parent)
     : QWidget(parent)
@@ -24,21 +25,31 @@ void PictureBox::setSizing(Sizing sizing)
     update();
 }
 
+void PictureBox::setSunkenEdge()
+{
+    m_edge = 2;
+    fitToPicture();
+    update();
+}
+
 void PictureBox::fitToPicture()
 {
     if (m_sizing == Sizing::Natural && !m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(m_picture.deviceIndependentSize().toSize() + QSize(2 * m_edge, 2 * m_edge));
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    if (m_edge > 0)
+        qDrawWinPanel(&painter, rect(), palette(), true);
     if (m_picture.isNull())
         return;
-    QPainter painter(this);
+    const QRect inside = rect().adjusted(m_edge, m_edge, -m_edge, -m_edge);
     if (m_sizing == Sizing::Stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(inside, m_picture);
     } else {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(inside.topLeft(), m_picture);
     }
 }

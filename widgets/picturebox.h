@@ -23,6 +23,10 @@ public:
     void setSizing(Sizing sizing);
     Sizing sizing() const { return m_sizing; }
 
+    // The sunken edge of a classic picture box, two pixels wide, drawn inside
+    // the box round its picture; a box of natural size grows by it.
+    void setSunkenEdge();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -30,5 +34,6 @@ private:
     void fitToPicture();
 
     Sizing m_sizing;
+    int m_edge = 0;
     QImage m_picture;
 };

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget &window);
+
+// Brings forward and activates the last of the windows that is still shown.
+void activateNearestShown(const QList<QPointer<QWidget>> &windows);
 
 // The one window of a kind that may be open at a time. Showing it makes the
 // window when none is open; an open window is only brought forward, so it is

@@ -145,8 +145,8 @@ void Form1::buildControls()
     Label17 = makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
                                  QStringLiteral("Průměrný počet bodů:"));
     Label18 = makeStatisticLabel(this, "Label18", twipsRect(2040, 2760, 3495, 135), QStringLiteral("0"));
-    makePictureBox(this, "Image5", twipsRect(4680, 2280, 480, 480), Sizing::Natural,
-                   QStringLiteral(":/cloud.png"));
+    PictureBox *Image5 = makePictureBox(this, "Image5", twipsRect(4680, 2280, 480, 480), Sizing::Natural,
+                                        QStringLiteral(":/cloud.png"));
 
     // The two hot-spots reach past the right edge of the window; Label20 lies above Label19.
     Label19 = new ClickLabel(this);
@@ -159,9 +159,9 @@ void Form1::buildControls()
     keepOutOfAccessibility(Label20);
 
     // Each number is announced with its caption, so the captions themselves
-    // are not announced again.
-    for (QLabel *caption : {Label8, Label11, Label17})
-        keepOutOfAccessibility(caption);
+    // are not announced again; the background and the cloud only decorate.
+    for (QWidget *unheard : std::initializer_list<QWidget *>{Label8, Label11, Label17, Image4, Image5})
+        keepOutOfAccessibility(unheard);
     // The designed pictures.
     nameReel(Reel::Left, 1);
     nameReel(Reel::Middle, 2);
@@ -204,10 +204,16 @@ void Form1::connectState()
 {
     // The focus follows the game to the button that is in front, so Space
     // after Space plays game after game and never presses the covered "Start".
+    // "Start" takes the focus before "Stop" hides: a button that hides with
+    // the focus hands it to the next one in the Tab order first.
     connect(&m_game, &GameState::runningFlagChanged, this, [this] {
-        const bool running = m_game.isRunning();
-        Command2->setVisible(running);
-        (running ? Command2 : Command1)->setFocus();
+        if (m_game.isRunning()) {
+            Command2->show();
+            Command2->setFocus();
+        } else {
+            Command1->setFocus();
+            Command2->hide();
+        }
     });
     const auto showNumber = [this](void (GameState::*changed)(const QString &), QLabel *number, QLabel *caption) {
         nameWithValue(number, caption->text(), number->text());
@@ -311,7 +317,6 @@ void Form1::Command6_Click()
 
 void Form1::Command7_Click()
 {
-    // A window of its own in the taskbar, so it has no parent; it goes with this one all the same.
     m_windows->music.showOrRaise([this] { return new Form5(*MediaPlayer1, this); });
 }
 

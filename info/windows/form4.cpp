@@ -9,8 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Form4::Form4(const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+Form4::Form4(const QImage &background, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_background(background)
 {
     setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
@@ -19,6 +20,8 @@ Form4::Form4(const QImage &background, QWidget *parent)
 
     auto *Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The text has no caption of its own; the window's says what it is.
+    Text1->setAccessibleName(windowTitle());
     Text1->setGeometry(twipsRect(120, 120, 5175, 2775));
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

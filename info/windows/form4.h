@@ -12,7 +12,7 @@ class Form4 : public FormWindow
     Q_OBJECT
 
 public:
-    Form4(const QImage &background, QWidget *parent);
+    Form4(const QImage &background, QWidget *opener);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 
 #include "info/core/systeminformation.h"
 #include "platform/launcher.h"
+#include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 #include "widgets/twips.h"
@@ -24,8 +25,9 @@ QLabel *makeColouredLabel(QWidget *parent, const char *name, QRect rect, const Q
 
 } // namespace
 
-frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                 Placement::Centred, Icon::Program, Taskbar::Hidden)
     , m_background(background)
     , m_launcher(launcher)
     , m_registry(registry)
@@ -50,6 +52,7 @@ void frmAbout::buildControls()
 
     // Empty until the load gives it the main window's background picture.
     Image2 = makePictureBox(this, "Image2", twipsRect(0, 0, 1695, 2175), Sizing::Natural, {});
+    keepOutOfAccessibility(Image2);
     makeColouredLabel(this, "lblDisclaimer", twipsRect(120, 1440, 2295, 1665),
                       QStringLiteral("Program je zdarma. Nesmí se prodávat ani jinak využívat pro zisk "
                                      "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "
@@ -80,7 +83,9 @@ void frmAbout::buildControls()
 
     PictureBox *picIcon = makePictureBox(this, "picIcon", twipsRect(240, 240, 540, 540), Sizing::Natural,
                                          QStringLiteral(":/pikol-32.png"));
+    picIcon->setSunkenEdge();
     picIcon->setToolTip(QStringLiteral("Pikol, hra od autorů z Pikol týmu"));
+    picIcon->setAccessibleName(picIcon->toolTip());
     // The icon takes the focus and shows its tool tip, so it must see the mouse.
     picIcon->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     picIcon->setFocusPolicy(Qt::TabFocus);

@@ -17,7 +17,7 @@ class frmAbout : public FormWindow
     Q_OBJECT
 
 public:
-    frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *parent);
+    frmAbout(const QImage &background, Launcher &launcher, RegistryStore &registry, QWidget *opener);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,6 +6,7 @@
 #include "music/core/trackchoice.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
+#include "widgets/optionbutton.h"
 #include "widgets/twips.h"
 
 #include <QGroupBox>
@@ -16,7 +17,7 @@ namespace {
 
 QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 {
-    auto *option = new QRadioButton(QString::number(number), parent);
+    auto *option = new OptionButton(QString::number(number), parent);
     option->setObjectName(QStringLiteral("Option%1").arg(number));
     option->setGeometry(rect);
     return option;
@@ -24,10 +25,10 @@ QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 
 } // namespace
 
-// A window of its own in the taskbar, placed by the window manager, with
-// neither caption buttons nor a system menu: "Ok" is the only way out.
+// A window in the taskbar, placed by the window manager, with neither
+// caption buttons nor a system menu: "Ok" is the only way out.
 Form5::Form5(MediaPlayer &player, QWidget *mainWindow)
-    : FormWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
+    : FormWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
     , m_player(player)
     , m_mainWindow(mainWindow)
 {

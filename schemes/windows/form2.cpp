@@ -7,7 +7,9 @@
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/windows/form3.h"
+#include "widgets/accessibility.h"
 #include "widgets/controls.h"
+#include "widgets/filelist.h"
 #include "widgets/messagebox.h"
 #include "widgets/twips.h"
 
@@ -34,8 +36,9 @@ QLabel *makeFrameCaption(QWidget *frame, const char *name, QRect rect, const QSt
 } // namespace
 
 Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
-             QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+             QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_scheme(scheme)
     , m_background(background)
     , m_launcher(launcher)
@@ -52,6 +55,7 @@ void Form2::buildControls()
 {
     using Sizing = PictureBox::Sizing;
     Image2 = makePictureBox(this, "Image2", twipsRect(-840, -240, 135, 2535), Sizing::Natural, {});
+    keepOutOfAccessibility(Image2);
 
     auto *Frame1 = new QGroupBox(QStringLiteral("Schéma:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -61,14 +65,16 @@ void Form2::buildControls()
 
     Image1 = makePictureBox(Frame1, "Image1", twipsRect(3120, 600, 1095, 1035), Sizing::Stretch,
                             QStringLiteral(":/game/kostka1.jpg"));
+    Image1->setAccessibleName(QStringLiteral("Náhled"));
     makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), QStringLiteral("Zde si vyber schéma:"), true);
     makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), QStringLiteral("Náhled:"), false);
     QWidget *Shape1 = makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
     // An outline in the window-text colour, as every outline is, not in the frame's white.
     setTextColour(Shape1, palette().color(QPalette::WindowText));
 
-    File1 = new QListWidget(Frame1);
+    File1 = new FileList(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
+    File1->setAccessibleName(QStringLiteral("Zde si vyber schéma"));
     File1->setGeometry(twipsRect(120, 600, 2895, 1650));
 
     Text1 = new QLineEdit(QStringLiteral("Puntíky.schm"), Frame1);
@@ -134,12 +140,12 @@ void Form2::Command1_Click()
     close();
 }
 
-// There is one gallery for the whole program: it belongs to the window that
-// owns this one, so it stays open when this window closes, and a settings
+// There is one gallery for the whole program: it is kept by the window that
+// keeps this one, so it stays open when this window closes, and a settings
 // window opened anew brings it forward.
 void Form2::Command2_Click()
 {
-    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, parentWidget()); });
+    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, this); });
 }
 
 // Having no volume control to start is no reason to bother the user.

@@ -22,7 +22,7 @@ class Form2 : public FormWindow
 
 public:
     Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
-          QWidget *parent);
+          QWidget *opener);
 
 private:
     void buildControls();

@@ -4,6 +4,7 @@
 #include "itemfile/itemfileerror.h"
 #include "platform/picturedecoder.h"
 #include "schemes/core/schemefile.h"
+#include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebox.h"
@@ -19,8 +20,9 @@ constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880,
 
 } // namespace
 
-Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *parent)
-    : FormWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None)
+Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *opener)
+    : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
+                 Taskbar::Hidden)
     , m_schemeFile(schemeFile)
     , m_background(background)
 {
@@ -31,11 +33,13 @@ Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *paren
     // Made from the bottom of the stacking order up.
     using Sizing = PictureBox::Sizing;
     Image7 = makePictureBox(this, "Image7", twipsRect(0, 0, 135, 855), Sizing::Natural, {});
+    keepOutOfAccessibility(Image7);
     for (std::size_t i = 0; i < faceImages.size(); ++i) {
         const QByteArray name = "Image" + QByteArray::number(int(i) + 1);
         const QPoint at = facePositions[i];
         faceImages[i] = makePictureBox(this, name.constData(), twipsRect(at.x(), at.y(), 2415, 2355),
                                        Sizing::Natural, {});
+        faceImages[i]->setAccessibleName(QStringLiteral("Obrázek %1").arg(i + 1));
     }
     for (std::size_t i = 0; i < facePositions.size(); ++i) {
         const QByteArray name = "Shape" + QByteArray::number(int(i) + 1);
@@ -60,6 +64,7 @@ void Form3::Form_Load()
         missing.append(error.userMessage());
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
+        faceImages[std::size_t(i)]->setAccessibleDescription(names[i]);
         try {
             faceImages[std::size_t(i)]->setPicture(decodePicture(names[i]));
         } catch (const PictureError &) {

@@ -17,7 +17,7 @@ class Form3 : public FormWindow
     Q_OBJECT
 
 public:
-    Form3(const QString &schemeFile, const QImage &background, QWidget *parent);
+    Form3(const QString &schemeFile, const QImage &background, QWidget *opener);
 
 private:
     void Form_Load() override;

@@ -4,6 +4,7 @@
 #include "support/facecolours.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -17,10 +18,14 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
+    // A window takes its messages with it, so the list is made first.
+    QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget != form.get() && !widget->parentWidget())
-            delete widget;
+            windows.append(widget);
     }
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
     form.reset();
     QLocale::setDefault(QLocale::c());
     InTempFolder::TearDown();
@@ -31,6 +36,29 @@ Form1 &WindowTest::openMainWindow()
     form = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<RecordingMediaPlayer>(playerCalls));
     form->show();
     return *form;
+}
+
+Form1 &WindowTest::openMainWindowWithTestScheme()
+{
+    writeSixPictureScheme(QStringLiteral("Obr.ini"), QStringLiteral("f"));
+    writeSixPictureScheme(QStringLiteral("Puntíky.schm"), QStringLiteral("f"));
+    return openMainWindow();
+}
+
+QWidget *WindowTest::windowOpenedThrough(QWidget *window, const std::vector<const char *> &buttons)
+{
+    for (const char *button : buttons) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        clickControl(window, button);
+        window = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !before.contains(widget))
+                window = widget;
+        }
+        if (!window)
+            return nullptr;
+    }
+    return window;
 }
 
 QWidget *WindowTest::clickAt(QWidget *window, QPoint point)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A main window on a virtual clock, with an empty registry, in a fresh
 // current folder with the Czech number format. Every window still open at
@@ -25,6 +26,9 @@ protected:
     void TearDown() override;
 
     Form1 &openMainWindow();
+    // The main window with the active scheme and "Puntíky.schm" both naming
+    // six one-colour pictures, f1.png to f6.png.
+    Form1 &openMainWindowWithTestScheme();
 
     template<typename T = QWidget>
     static T *control(const QWidget *window, const char *name)
@@ -56,6 +60,12 @@ protected:
         EXPECT_EQ(open.size(), 1u) << button;
         return open.size() == 1 ? open.front() : nullptr;
     }
+
+    // Clicks through buttons, each in the window the one before opened,
+    // starting in the given window, and returns the window the last one
+    // opened (the given window when there are none; null when a click opens
+    // nothing).
+    static QWidget *windowOpenedThrough(QWidget *window, const std::vector<const char *> &buttons);
 
     // Clicks whatever the user would hit at that point of the window.
     static QWidget *clickAt(QWidget *window, QPoint point);

@@ -58,23 +58,41 @@ void pick(QWidget *settings, const QString &scheme)
     letWindowsSettle();
 }
 
-// ImageMagick's import takes the window with the frame the window manager
-// drew round it.
-bool save(QWidget *window, const QDir &out, const QString &name)
+// Takes a picture of a window with ImageMagick's import into the named file
+// of the folder, and says where it went.
+bool import(const QWidget *window, QStringList options, const QDir &out, const QString &name)
 {
-    window->raise();
-    window->activateWindow();
-    letWindowsSettle();
     const QString path = out.filePath(name + QStringLiteral(".png"));
-    const int failed = QProcess::execute(QStringLiteral("import"),
-                                         {QStringLiteral("-frame"), QStringLiteral("-window"),
-                                          QString::number(window->winId()), path});
-    if (failed) {
+    options << QStringLiteral("-window") << QString::number(window->winId()) << path;
+    if (QProcess::execute(QStringLiteral("import"), options)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The window with the frame the window manager drew round it.
+bool save(QWidget *window, const QDir &out, const QString &name)
+{
+    window->raise();
+    window->activateWindow();
+    letWindowsSettle();
+    return import(window, {QStringLiteral("-frame")}, out, name);
+}
+
+// The right edge of the middle reel, as the screen shows it, enlarged four
+// times pixel by pixel, so that each device pixel of its outline can be seen.
+bool saveReelEdge(QWidget *main, const QDir &out, const QString &name)
+{
+    const QRect outline = main->findChild<QWidget *>(QStringLiteral("Shape2"))->geometry();
+    const qreal scale = main->devicePixelRatioF();
+    const QRect piece(QPoint(outline.right() - 7, outline.top() + 40) * scale, QSize(16, 24) * scale);
+    const QString crop =
+        QStringLiteral("%1x%2+%3+%4").arg(piece.width()).arg(piece.height()).arg(piece.x()).arg(piece.y());
+    return import(main, {QStringLiteral("-crop"), crop, QStringLiteral("+repage"), QStringLiteral("-filter"),
+                         QStringLiteral("point"), QStringLiteral("-resize"), QStringLiteral("400%")},
+                  out, name);
 }
 
 } // namespace
@@ -115,6 +133,7 @@ int main(int argc, char *argv[])
     press(main.get(), "Command1");
     clock.advance(1000ms);
     saved = save(main.get(), out, QStringLiteral("main") + suffix) && saved;
+    saved = saveReelEdge(main.get(), out, QStringLiteral("reel-edge") + suffix) && saved;
 
     press(main.get(), "Command3");
     settings = openWindow("Form2");

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program under a window manager, as a user runs it: brought forward as
+# a taskbar brings a window forward, the main window comes in front of the
+# settings and history windows it opened, and those two stay out of the
+# taskbar. Runs on a virtual X server of its own with openbox; exits with 77
+# (skipped) where a tool it needs is missing.
+#   windowmanager_test.sh PROGRAM SHIPPED_GAME_FOLDER
+set -euo pipefail
+
+for tool in xvfb-run openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing"
+        exit 77
+    fi
+done
+if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
+    PIKOL_TEST_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+program="$(realpath "$1")"
+folder="$(mktemp -d)"
+cp -r "$2/." "$folder"
+pids=()
+cleanup() {
+    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
+    wait
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+# Waits, two minutes at most, until a command succeeds; the machine may be busy.
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        if ((SECONDS >= deadline)); then
+            echo "gave up waiting: $what"
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The shown window whose title matches, in decimal.
+window_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shown() { [[ -n "$(window_titled "$1")" ]]; }
+
+# The managed windows from the bottom of the stack to the top, in decimal.
+stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+        echo $((id))
+    done
+}
+on_top() { [[ "$(stacking | tail -n 1)" == "$1" ]]; }
+
+states() { xprop -id "$1" _NET_WM_STATE; }
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR; }
+
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAILED: $what"
+        failures=1
+    fi
+}
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wait_until "openbox to manage the screen" wm_running
+
+(cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program") &
+pids+=($!)
+wait_until "the main window" shown '^PIKOL verze 1\.1$'
+main=$(window_titled '^PIKOL verze 1\.1$')
+# Placed and in front before its buttons are clicked.
+wait_until "the main window in front" on_top "$main"
+
+# Clicks a button of the main window (at x in its row), waits for the window
+# it opens, titled as given, to come in front and sets `opened` to it; then
+# brings the main window forward as a taskbar does.
+open_then_bring_main_forward() {
+    local what=$1 x=$2 title=$3
+    xdotool mousemove --window "$main" "$x" 141 click 1
+    wait_until "the $what window" shown "$title"
+    opened=$(window_titled "$title")
+    wait_until "the $what in front" on_top "$opened"
+    xdotool windowactivate "$main"
+    check "the main window comes in front of the $what" wait_until "the main window in front" on_top "$main"
+}
+
+open_then_bring_main_forward settings 108 '^Nastaven'
+settings=$opened
+open_then_bring_main_forward history 220 'Historie programu$'
+history=$opened
+check "the settings are still open behind it" shown '^Nastaven'
+
+for window in "$settings" "$history"; do
+    check "window $window is out of the taskbar" eval 'states "$window" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
+    check "window $window is kept above no other" eval 'transient_for "$window" | grep -q "not found"'
+done
+check "the main window is in the taskbar" eval '! states "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
+exit "$failures"
