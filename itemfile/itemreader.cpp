@@ -57,7 +57,7 @@ std::optional<double> asDecimalNumber(const QString &text)
 
 ItemReader::ItemReader(const QString &fileName)
 {
-    const QString local = localFileName(fileName);
+    const QString local = findGameFile(fileName);
     QFile file(local);
     if (!QFileInfo(local).isFile())
         throw ItemFileError(QFileInfo::exists(local) ? ItemFileError::Kind::ReadFailed

@@ -13,7 +13,8 @@ using ItemValue = std::variant<double, QString>;
 
 // Reads a small text file item by item. An item ends at a comma or a line
 // end; an item in double quotes may hold commas; leading spaces are skipped;
-// an empty line is an empty item.
+// an empty line is an empty item. The file is found as findGameFile finds
+// it (platform/localpath.h).
 class ItemReader
 {
 public:

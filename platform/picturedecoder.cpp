@@ -103,7 +103,7 @@ QImage decodePicture(const QString &fileName, QSize scaledTo)
 {
     if (fileName.isEmpty())
         return {};
-    const QString local = localFileName(fileName);
+    const QString local = findGameFile(fileName);
     RegularFile opened(local, gameFileSizeLimit);
     if (!opened.refusal().isEmpty())
         throw PictureError(fileName, opened.refusal());

@@ -13,7 +13,8 @@ public:
     PictureError(const QString &fileName, const QString &reason);
 };
 
-// Decodes a picture file, recognising the format by content, at its natural
+// Decodes a picture file, found by findGameFile (platform/localpath.h) and
+// recognised by content, at its natural
 // size or scaled to the given size. A small cache keeps the last pictures by
 // file name, size and modification time, so a file that changed is decoded
 // anew. An empty name gives an empty (null) picture; a file that is missing,

@@ -131,5 +131,12 @@ TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
     EXPECT_THROW(decodePicture(QStringLiteral("bomb.png"), {105, 109}), PictureError);
 }
 
-} // namespace
+TEST_F(PictureDecoding, FindsNamesAsWindowsFoundThem)
+{
+    QDir().mkpath(QStringLiteral("Obrazky"));
+    writePicture(QStringLiteral("Obrazky/Kostka1.JPG"), Qt::red, {3, 2});
+    EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
+    EXPECT_EQ(decodePicture(QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
+}
 
+} // namespace
