@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char lineEnd[] = "\r\n";
+constexpr QStringView lineEnd = u"\r\n";
 
 QByteArray realPath(const QByteArray &path)
 {
@@ -173,7 +173,8 @@ void ItemWriter::release()
 
 void ItemWriter::write(QStringView item)
 {
-    m_content += encodeWindows1250(item) + lineEnd;
+    m_text += item;
+    m_text += lineEnd;
 }
 
 void ItemWriter::writeReadable(QStringView item)
@@ -186,15 +187,16 @@ void ItemWriter::writeReadable(QStringView item)
 
 void ItemWriter::commit()
 {
+    const QByteArray content = encodeTextFile(m_text);
     if (m_inPlace)
-        commitInPlace();
+        commitInPlace(content);
     else
-        commitReplacing();
+        commitReplacing(content);
 }
 
-void ItemWriter::commitReplacing()
+void ItemWriter::commitReplacing(const QByteArray &content)
 {
-    if (!writeAll(m_fd, m_content) || diskCalls().syncData(m_fd) != 0)
+    if (!writeAll(m_fd, content) || diskCalls().syncData(m_fd) != 0)
         fail();
     const int fd = m_fd;
     m_fd = -1;
@@ -206,9 +208,9 @@ void ItemWriter::commitReplacing()
 }
 
 // Not atomic: the bytes go over the old ones, then the file is cut to length.
-void ItemWriter::commitInPlace()
+void ItemWriter::commitInPlace(const QByteArray &content)
 {
-    if (::lseek(m_fd, 0, SEEK_SET) != 0 || !writeAll(m_fd, m_content) || ::ftruncate(m_fd, m_content.size()) != 0
+    if (::lseek(m_fd, 0, SEEK_SET) != 0 || !writeAll(m_fd, content) || ::ftruncate(m_fd, content.size()) != 0
         || diskCalls().syncData(m_fd) != 0)
         fail();
     const int fd = m_fd;

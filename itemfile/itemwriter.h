@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringView>
 
-// Writes a small text file item by item, one item per line, CR LF line ends.
-// The new content goes to a file beside the target, which commit() puts in
+// Writes a small text file item by item, one item per line, CR LF line ends,
+// in Windows-1250 unless the text needs UTF-8 (encodeTextFile,
+// platform/codepage.h). The new content goes to a file beside the target, which commit() puts in
 // its place in one step once every byte is written and synced: a failed save
 // leaves the old file as it was. Only a regular file inside the current
 // folder is written (a link to one there is followed), and only when the
@@ -35,13 +36,13 @@ public:
 private:
     [[noreturn]] void fail();
     void release();
-    void commitReplacing();
-    void commitInPlace();
+    void commitReplacing(const QByteArray &content);
+    void commitInPlace(const QByteArray &content);
 
     QString m_fileName;
     QByteArray m_target;    // the file to replace, links resolved
     QByteArray m_temporary; // the new file beside it, until it takes the target's place
     bool m_inPlace = false;
     int m_fd = -1;
-    QByteArray m_content;
+    QString m_text;
 };

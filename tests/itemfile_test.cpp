@@ -67,7 +67,58 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line of spaces is an empty item", "   \r\nb\r\n", {"", "b"}},
         ReadCase{"an empty file has no item", "", {}},
         ReadCase{"Windows-1250 text", "Punt\xedky.schm\r\n\x9e\xe1\xe8" "ek\r\n",
-                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}}),
+                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}},
+        ReadCase{"Windows-1250 bytes that are no UTF-8", "\xc8" "ern\xfd k\xf9\xf2.jpg\r\n",
+                 {QStringLiteral("Černý kůň.jpg")}},
+        ReadCase{"the five bytes Windows-1250 leaves undefined", "\x81\x83\x88\x90\x98\r\n",
+                 {QStringLiteral("\u0081\u0083\u0088\u0090\u0098")}},
+        ReadCase{"UTF-8 with a byte-order mark", "\xef\xbb\xbfk\xc5\xaf\xc5\x88 1.jpg\r\nb\r\n",
+                 {QStringLiteral("kůň 1.jpg"), "b"}},
+        ReadCase{"UTF-8 without a byte-order mark", "Punt\xc3\xadky.schm\r\n\xc5\xbe\xc3\xa1\xc4\x8d" "ek\r\n",
+                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}},
+        ReadCase{"a byte-order mark before plain letters", "\xef\xbb\xbf  a.jpg,b.jpg\r\n", {"a.jpg", "b.jpg"}},
+        ReadCase{"UTF-8 with one malformed sequence", "k\xc5\xaf\xc5\r\n",
+                 {QStringLiteral("k\u0139\u017b\u0139")}}),
+    cases::ByDescription());
+
+struct WriteCase : cases::Described
+{
+    QStringList items;
+    QByteArray bytes;
+};
+
+class ItemFileWriting : public InTempFolder, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(ItemFileWriting, WritesBytesThatReadBackAsTheItems)
+{
+    ItemWriter writer(QStringLiteral("out.txt"));
+    for (const QString &item : GetParam().items)
+        writer.writeReadable(item);
+    writer.commit();
+    EXPECT_EQ(readBytes(QStringLiteral("out.txt")), GetParam().bytes) << GetParam().what;
+    EXPECT_EQ(readAll(QStringLiteral("out.txt")), GetParam().items) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemFileWriting,
+    ::testing::Values(
+        WriteCase{"Czech names in Windows-1250",
+                  {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček"), QString()},
+                  "Punt\xedky.schm\r\n\x9e\xe1\xe8" "ek\r\n\r\n"},
+        WriteCase{"the five undefined bytes as they were read",
+                  {QStringLiteral("\u0081\u0083\u0088\u0090\u0098")},
+                  "\x81\x83\x88\x90\x98\r\n"},
+        WriteCase{"a Cyrillic name in UTF-8", {QStringLiteral("kůň.jpg"), QStringLiteral("Жук.jpg")},
+                  "\xef\xbb\xbfk\xc5\xaf\xc5\x88.jpg\r\n\xd0\x96\xd1\x83\xd0\xba.jpg\r\n"},
+        WriteCase{"a Greek name in UTF-8", {QStringLiteral("Ωμέγα.png")},
+                  "\xef\xbb\xbf\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.png\r\n"},
+        WriteCase{"an emoji in UTF-8", {QStringLiteral("kočka 🐈.jpg")},
+                  "\xef\xbb\xbfko\xc4\x8dka \xf0\x9f\x90\x88.jpg\r\n"},
+        // In Windows-1250 "íšť" is ED 9A 9D, which is also UTF-8.
+        WriteCase{"Windows-1250 bytes that would read as UTF-8", {QStringLiteral("píšťala.jpg")},
+                  "\xef\xbb\xbfp\xc3\xad\xc5\xa1\xc5\xa5" "ala.jpg\r\n"}),
     cases::ByDescription());
 
 TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
