@@ -127,17 +127,8 @@ ItemWriter::ItemWriter(const QString &fileName)
     if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
         fail();
 
-    // A name the start-up cleaning would take for the user's own ("backup")
-    // is let go, so that whatever a save cut short leaves, the cleaning removes.
-    QByteArray pattern;
-    for (;;) {
-        pattern = m_target + ".XXXXXX";
-        m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (m_fd < 0 || isStaleSaveSuffix(QString::fromLatin1(pattern.last(6))))
-            break;
-        ::unlink(pattern.constData());
-        ::close(m_fd);
-    }
+    QByteArray pattern = m_target + unfinishedSaveMarker + "XXXXXX";
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd >= 0) {
         m_temporary = pattern;
         if (::fchmod(m_fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
