@@ -176,16 +176,19 @@ void ItemWriter::writeReadable(QStringView item)
         write(item);
 }
 
-void ItemWriter::commit()
+ItemWriter::Saved ItemWriter::commit()
 {
     const QByteArray content = encodeTextFile(m_text);
-    if (m_inPlace)
+    if (m_inPlace) {
         commitInPlace(content);
-    else
-        commitReplacing(content);
+        return Saved::ForGood;
+    }
+    return commitReplacing(content);
 }
 
-void ItemWriter::commitReplacing(const QByteArray &content)
+// Once the new file has taken the old one's place, the save is done; a
+// folder that cannot be synced only leaves the rename less sure to last.
+ItemWriter::Saved ItemWriter::commitReplacing(const QByteArray &content)
 {
     if (!writeAll(m_fd, content) || diskCalls().syncData(m_fd) != 0)
         fail();
@@ -194,8 +197,7 @@ void ItemWriter::commitReplacing(const QByteArray &content)
     if (::close(fd) != 0 || ::rename(m_temporary.constData(), m_target.constData()) != 0)
         fail();
     m_temporary.clear();
-    if (!syncFolder(folderOf(m_target)))
-        fail();
+    return syncFolder(folderOf(m_target)) ? Saved::ForGood : Saved::UntilPowerCut;
 }
 
 // Not atomic: the bytes go over the old ones, then the file is cut to length.
@@ -220,4 +222,10 @@ bool ItemWriter::needsQuotes(QStringView item)
 {
     return item.startsWith(u' ') || item.startsWith(u'"') || item.contains(u',')
         || item.contains(u'\r') || item.contains(u'\n');
+}
+
+QString untilPowerCutMessage(const QString &fileName)
+{
+    return QStringLiteral("Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.")
+        .arg(fileName);
 }

@@ -28,15 +28,22 @@ public:
     // written otherwise (commas, line ends, leading spaces or quote).
     void writeReadable(QStringView item);
 
-    // Throws ItemFileError (WriteFailed); without it nothing is replaced.
-    void commit();
+    // What a done save can promise.
+    enum class Saved {
+        ForGood,       // the disk has the new file in its place
+        UntilPowerCut, // in its place, but the folder could not be synced: a power cut may bring the old file back
+    };
+
+    // Throws ItemFileError (WriteFailed) when the old file is still in place;
+    // without it nothing is replaced.
+    Saved commit();
 
     static bool needsQuotes(QStringView item);
 
 private:
     [[noreturn]] void fail();
     void release();
-    void commitReplacing(const QByteArray &content);
+    Saved commitReplacing(const QByteArray &content);
     void commitInPlace(const QByteArray &content);
 
     QString m_fileName;
@@ -46,3 +53,6 @@ private:
     int m_fd = -1;
     QString m_text;
 };
+
+// What the user is told when a save is done but Saved::UntilPowerCut.
+QString untilPowerCutMessage(const QString &fileName);

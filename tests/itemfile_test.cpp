@@ -332,7 +332,7 @@ public:
         return -1;
     }
 
-private:
+protected:
     DiskCalls m_real = diskCalls();
 };
 
@@ -370,10 +370,20 @@ INSTANTIATE_TEST_SUITE_P(
         DiskFault{"the data sync fails", [] { diskCalls().syncData = FailingSave::failingSync; }}),
     cases::ByDescription());
 
-TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsAFailedSave)
+TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsADoneSaveThatSaysSo)
 {
+    writeBytes(QStringLiteral("Obr.ini"), "old\r\n");
     diskCalls().syncFolder = failingSync;
-    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat")));
+    ItemWriter writer(QStringLiteral("Obr.ini"));
+    writer.write(u"new");
+    EXPECT_EQ(writer.commit(), ItemWriter::Saved::UntilPowerCut);
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("new\r\n"));
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
+
+    diskCalls().syncFolder = m_real.syncFolder;
+    ItemWriter again(QStringLiteral("Obr.ini"));
+    again.write(u"newer");
+    EXPECT_EQ(again.commit(), ItemWriter::Saved::ForGood);
 }
 
 // A real file system that is full: a small one mounted for the test.
