@@ -68,7 +68,7 @@ std::size_t reelIndex(Reel reel)
 QImage reelPicture(const PictureBox *box, const QString &fileName)
 {
     if (box->sizing() == PictureBox::Sizing::Natural)
-        return decodePicture(fileName);
+        return decodePicture(fileName, {}, box->devicePixelRatioF());
     return decodePicture(fileName, box->size() * box->devicePixelRatioF());
 }
 

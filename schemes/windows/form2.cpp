@@ -115,7 +115,8 @@ void Form2::File1_Click()
         return;
     Text1->setText(selected.first()->text());
     try {
-        Image1->setPicture(decodePicture(previewPictureName(Text1->text())));
+        Image1->setPicture(
+            decodePicture(previewPictureName(Text1->text()), Image1->size() * Image1->devicePixelRatioF()));
     } catch (const PictureError &) {
         Image1->setPicture({});
     }
