@@ -7,12 +7,12 @@
 
 // Writes a small text file item by item, one item per line, CR LF line ends,
 // in Windows-1250 unless the text needs UTF-8 (encodeTextFile,
-// platform/codepage.h). The new content goes to a file beside the target, which commit() puts in
-// its place in one step once every byte is written and synced: a failed save
-// leaves the old file as it was. Only a regular file inside the current
-// folder is written (a link to one there is followed), and only when the
-// user may write it; where no file can be made beside it, the existing file
-// is rewritten in place.
+// platform/codepage.h). The new content goes to a file beside the target,
+// which commit() puts in its place in one step once every byte is written
+// and synced: a failed save leaves the old file as it was. Only a regular
+// file inside the current folder is written (a link to one there is
+// followed), and only when the user may write it; where no file can be made
+// beside it, the existing file is rewritten in place.
 class ItemWriter
 {
 public:

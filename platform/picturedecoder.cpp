@@ -127,12 +127,13 @@ QImage readPicture(QFile &file, const QString &fileName, const QString &found, Q
     }
     reader->setAutoTransform(true);
     const bool drawing = isDrawing(*reader);
-    if (drawing && !withinAllocationLimit(reader->size()))
+    const QSize declared = drawing ? reader->size() : QSize();
+    if (drawing && !withinAllocationLimit(declared))
         throw PictureError(fileName, QStringLiteral("declares a size too large to draw"));
     // A drawing at its natural size is drawn for the screen's density, so it
     // stays sharp and still lays out at the size it declares.
-    const bool drawnForScreen = drawing && !scaledTo.isValid() && reader->size().isValid();
-    const QSize size = drawnForScreen ? reader->size() * devicePixelRatio : scaledTo;
+    const bool drawnForScreen = drawing && !scaledTo.isValid() && declared.isValid();
+    const QSize size = drawnForScreen ? declared * devicePixelRatio : scaledTo;
     // The reader scales before it turns a picture upright.
     if (size.isValid())
         reader->setScaledSize(reader->transformation().testFlag(QImageIOHandler::TransformationRotate90)
