@@ -2,7 +2,6 @@
 #include "itemfile/itemreader.h"
 
 #include "itemfile/itemfileerror.h"
-#include "platform/codepage.h"
 #include "platform/localpath.h"
 
 #include <QFile>
@@ -57,7 +56,7 @@ std::optional<double> asDecimalNumber(const QString &text)
 
 ItemReader::ItemReader(const QString &fileName)
 {
-    const QString local = localFileName(fileName);
+    const QString local = findGameFile(fileName);
     QFile file(local);
     if (!QFileInfo(local).isFile())
         throw ItemFileError(QFileInfo::exists(local) ? ItemFileError::Kind::ReadFailed
@@ -68,6 +67,9 @@ ItemReader::ItemReader(const QString &fileName)
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ItemFileError(ItemFileError::Kind::ReadFailed, fileName);
+    m_encoding = textEncodingOf(m_bytes);
+    if (m_bytes.startsWith(utf8ByteOrderMark))
+        m_pos = utf8ByteOrderMark.size();
 }
 
 std::optional<QString> ItemReader::read()
@@ -76,7 +78,7 @@ std::optional<QString> ItemReader::read()
         ++m_pos;
     if (m_pos >= m_bytes.size())
         return std::nullopt;
-    return decodeWindows1250(nextRawItem());
+    return decodeText(nextRawItem(), m_encoding);
 }
 
 std::optional<ItemValue> ItemReader::readValue()

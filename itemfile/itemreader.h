@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/codepage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,9 @@ using ItemValue = std::variant<double, QString>;
 
 // Reads a small text file item by item. An item ends at a comma or a line
 // end; an item in double quotes may hold commas; leading spaces are skipped;
-// an empty line is an empty item.
+// an empty line is an empty item. The file is found as findGameFile finds
+// it, and read as UTF-8 or Windows-1250 as textEncodingOf tells
+// (platform/codepage.h).
 class ItemReader
 {
 public:
@@ -29,5 +33,6 @@ private:
     void skipPastDelimiter();
 
     QByteArray m_bytes;
+    TextEncoding m_encoding = TextEncoding::Windows1250;
     qsizetype m_pos = 0;
 };

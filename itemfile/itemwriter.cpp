@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char lineEnd[] = "\r\n";
+constexpr QStringView lineEnd = u"\r\n";
 
 QByteArray realPath(const QByteArray &path)
 {
@@ -127,17 +127,8 @@ ItemWriter::ItemWriter(const QString &fileName)
     if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
         fail();
 
-    // A name the start-up cleaning would take for the user's own ("backup")
-    // is let go, so that whatever a save cut short leaves, the cleaning removes.
-    QByteArray pattern;
-    for (;;) {
-        pattern = m_target + ".XXXXXX";
-        m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (m_fd < 0 || isStaleSaveSuffix(QString::fromLatin1(pattern.last(6))))
-            break;
-        ::unlink(pattern.constData());
-        ::close(m_fd);
-    }
+    QByteArray pattern = m_target + unfinishedSaveMarker + "XXXXXX";
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd >= 0) {
         m_temporary = pattern;
         if (::fchmod(m_fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
@@ -173,7 +164,8 @@ void ItemWriter::release()
 
 void ItemWriter::write(QStringView item)
 {
-    m_content += encodeWindows1250(item) + lineEnd;
+    m_text += item;
+    m_text += lineEnd;
 }
 
 void ItemWriter::writeReadable(QStringView item)
@@ -184,31 +176,34 @@ void ItemWriter::writeReadable(QStringView item)
         write(item);
 }
 
-void ItemWriter::commit()
+ItemWriter::Saved ItemWriter::commit()
 {
-    if (m_inPlace)
-        commitInPlace();
-    else
-        commitReplacing();
+    const QByteArray content = encodeTextFile(m_text);
+    if (m_inPlace) {
+        commitInPlace(content);
+        return Saved::ForGood;
+    }
+    return commitReplacing(content);
 }
 
-void ItemWriter::commitReplacing()
+// Once the new file has taken the old one's place, the save is done; a
+// folder that cannot be synced only leaves the rename less sure to last.
+ItemWriter::Saved ItemWriter::commitReplacing(const QByteArray &content)
 {
-    if (!writeAll(m_fd, m_content) || diskCalls().syncData(m_fd) != 0)
+    if (!writeAll(m_fd, content) || diskCalls().syncData(m_fd) != 0)
         fail();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 || ::rename(m_temporary.constData(), m_target.constData()) != 0)
         fail();
     m_temporary.clear();
-    if (!syncFolder(folderOf(m_target)))
-        fail();
+    return syncFolder(folderOf(m_target)) ? Saved::ForGood : Saved::UntilPowerCut;
 }
 
 // Not atomic: the bytes go over the old ones, then the file is cut to length.
-void ItemWriter::commitInPlace()
+void ItemWriter::commitInPlace(const QByteArray &content)
 {
-    if (::lseek(m_fd, 0, SEEK_SET) != 0 || !writeAll(m_fd, m_content) || ::ftruncate(m_fd, m_content.size()) != 0
+    if (::lseek(m_fd, 0, SEEK_SET) != 0 || !writeAll(m_fd, content) || ::ftruncate(m_fd, content.size()) != 0
         || diskCalls().syncData(m_fd) != 0)
         fail();
     const int fd = m_fd;
@@ -227,4 +222,10 @@ bool ItemWriter::needsQuotes(QStringView item)
 {
     return item.startsWith(u' ') || item.startsWith(u'"') || item.contains(u',')
         || item.contains(u'\r') || item.contains(u'\n');
+}
+
+QString untilPowerCutMessage(const QString &fileName)
+{
+    return QStringLiteral("Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.")
+        .arg(fileName);
 }

@@ -3,37 +3,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-constexpr qsizetype randomLength = 6;
-
-} // namespace
-
-bool isStaleSaveSuffix(QStringView suffix)
-{
-    if (suffix.size() != randomLength)
-        return false;
-    bool lowerCaseOnly = true;
-    for (QChar c : suffix) {
-        if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9'))
-            return false;
-        lowerCaseOnly = lowerCaseOnly && c.isLower();
-    }
-    return !lowerCaseOnly;
-}
+#include <QRegularExpression>
 
 void removeStaleSaves(const QStringList &fileNames)
 {
-    const QDir folder;
-    for (const QString &fileName : fileNames) {
-        const QString prefix = fileName + u'.';
-        const QStringList candidates =
-            folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        for (const QString &candidate : candidates) {
-            if (candidate.startsWith(prefix) && isStaleSaveSuffix(QStringView(candidate).sliced(prefix.size())))
-                QFile::remove(candidate);
-        }
+    QStringList unfinishedNames;
+    for (const QString &fileName : fileNames)
+        unfinishedNames.append(QRegularExpression::escape(fileName + QLatin1String(unfinishedSaveMarker)));
+    // Followed by the six characters mkstemp() fills in.
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:%1)[A-Za-z0-9]{6}").arg(unfinishedNames.join(QLatin1Char('|')))));
+    for (const QString &candidate : QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (unfinished.match(candidate).hasMatch())
+            QFile::remove(candidate);
     }
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QStringList>
-#include <QStringView>
 
-// Removes from the current folder what saves of these files cut short
-// between writing and renaming left behind: regular files named like
-// "Obr.ini.a1B2c3", the name, a dot and six letters or digits. A suffix that
-// is a plain lower-case word ("Obr.ini.backup") is no save's and stays.
+// A save writes the new file beside the old one, named after it with this
+// marker and six random letters or digits ("Obr.ini.pikol-save-a1B2c3"), a
+// name nobody gives a file of their own.
+inline constexpr char unfinishedSaveMarker[] = ".pikol-save-";
+
+// Removes from the current folder the regular files that saves of these
+// files left when they were cut short between writing and renaming; nothing
+// else, whatever its name.
 void removeStaleSaves(const QStringList &fileNames);
-
-// Whether what follows "Obr.ini." is such a leftover's suffix.
-bool isStaleSaveSuffix(QStringView suffix);

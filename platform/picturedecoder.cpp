@@ -5,9 +5,11 @@
 #include "platform/regularfile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <list>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -30,10 +32,19 @@ struct FileStamp
     bool operator==(const FileStamp &) const = default;
 };
 
-struct CachedPicture
+// What a picture was asked for as: the file, and the size it is drawn at.
+struct PictureKey
 {
     QString fileName;
     QSize scaledTo;
+    qreal devicePixelRatio;
+
+    bool operator==(const PictureKey &) const = default;
+};
+
+struct CachedPicture
+{
+    PictureKey key;
     FileStamp stamp;
     qint64 decodedNs;
     QImage picture;
@@ -47,10 +58,10 @@ struct CachedPicture
 class PictureCache
 {
 public:
-    const QImage *find(const QString &fileName, QSize scaledTo, const FileStamp &stamp)
+    const QImage *find(const PictureKey &key, const FileStamp &stamp)
     {
         for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-            if (entry->fileName != fileName || entry->scaledTo != scaledTo)
+            if (entry->key != key)
                 continue;
             if (entry->stamp != stamp || qAbs(entry->decodedNs - stamp.modifiedNs) < settledNs)
                 return nullptr;
@@ -62,9 +73,7 @@ public:
 
     void keep(CachedPicture picture)
     {
-        m_entries.remove_if([&](const CachedPicture &entry) {
-            return entry.fileName == picture.fileName && entry.scaledTo == picture.scaledTo;
-        });
+        m_entries.remove_if([&](const CachedPicture &entry) { return entry.key == picture.key; });
         if (picture.picture.sizeInBytes() > budgetBytes)
             return;
         m_entries.push_front(std::move(picture));
@@ -92,6 +101,52 @@ PictureCache &cache()
     return pictures;
 }
 
+bool isDrawing(const QImageReader &reader)
+{
+    return reader.format() == "svg" || reader.format() == "svgz";
+}
+
+// Qt refuses a raster picture that would take more than this once decoded;
+// a drawing is held to it at the size it declares, whatever size it is drawn at.
+bool withinAllocationLimit(QSize size)
+{
+    return qint64(size.width()) * size.height() * 4 <= qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
+QImage readPicture(QFile &file, const QString &fileName, const QString &found, QSize scaledTo,
+                   qreal devicePixelRatio)
+{
+    // A picture's name mostly tells its format. Asking that format's reader
+    // first spares loading every image plugin to look at the picture; only
+    // what it cannot read is recognised by content.
+    std::optional<QImageReader> reader(std::in_place, &file, QFileInfo(found).suffix().toLower().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    if (!reader->canRead()) {
+        file.seek(0);
+        reader.emplace(&file);
+    }
+    reader->setAutoTransform(true);
+    const bool drawing = isDrawing(*reader);
+    const QSize declared = drawing ? reader->size() : QSize();
+    if (drawing && !withinAllocationLimit(declared))
+        throw PictureError(fileName, QStringLiteral("declares a size too large to draw"));
+    // A drawing at its natural size is drawn for the screen's density, so it
+    // stays sharp and still lays out at the size it declares.
+    const bool drawnForScreen = drawing && !scaledTo.isValid() && declared.isValid();
+    const QSize size = drawnForScreen ? declared * devicePixelRatio : scaledTo;
+    // The reader scales before it turns a picture upright.
+    if (size.isValid())
+        reader->setScaledSize(reader->transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                                  ? size.transposed()
+                                  : size);
+    QImage picture = reader->read();
+    if (picture.isNull())
+        throw PictureError(fileName, reader->errorString());
+    if (drawnForScreen)
+        picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
 } // namespace
 
 PictureError::PictureError(const QString &fileName, const QString &reason)
@@ -99,25 +154,21 @@ PictureError::PictureError(const QString &fileName, const QString &reason)
 {
 }
 
-QImage decodePicture(const QString &fileName, QSize scaledTo)
+QImage decodePicture(const QString &fileName, QSize scaledTo, qreal devicePixelRatio)
 {
     if (fileName.isEmpty())
         return {};
-    const QString local = localFileName(fileName);
-    RegularFile opened(local, gameFileSizeLimit);
+    const QString found = findGameFile(fileName);
+    RegularFile opened(found, gameFileSizeLimit);
     if (!opened.refusal().isEmpty())
         throw PictureError(fileName, opened.refusal());
     const FileStamp stamp(opened.status());
     if (scaledTo.isEmpty())
         scaledTo = QSize();
-    if (const QImage *cached = cache().find(local, scaledTo, stamp))
+    const PictureKey key{found, scaledTo, scaledTo.isValid() ? 1.0 : devicePixelRatio};
+    if (const QImage *cached = cache().find(key, stamp))
         return *cached;
-    QImageReader reader(&opened.file());
-    if (scaledTo.isValid())
-        reader.setScaledSize(scaledTo);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        throw PictureError(fileName, reader.errorString());
-    cache().keep({local, scaledTo, stamp, QDateTime::currentMSecsSinceEpoch() * 1'000'000, picture});
+    QImage picture = readPicture(opened.file(), fileName, found, scaledTo, devicePixelRatio);
+    cache().keep({key, stamp, QDateTime::currentMSecsSinceEpoch() * 1'000'000, picture});
     return picture;
 }

@@ -13,9 +13,13 @@ public:
     PictureError(const QString &fileName, const QString &reason);
 };
 
-// Decodes a picture file, recognising the format by content, at its natural
-// size or scaled to the given size. A small cache keeps the last pictures by
-// file name, size and modification time, so a file that changed is decoded
-// anew. An empty name gives an empty (null) picture; a file that is missing,
-// not a regular file, too large or not a picture throws PictureError.
-QImage decodePicture(const QString &fileName, QSize scaledTo = {});
+// Decodes a picture file, found by findGameFile (platform/localpath.h) and
+// recognised by content, turned upright as its EXIF orientation says. Scaled
+// to a size in device pixels, or at its natural size; a drawing (SVG) at its
+// natural size is drawn for a screen of the given device pixel ratio and
+// carries that ratio, so it is sharp there. A small cache keeps the last
+// pictures by file, size and modification time, so a file that changed is
+// decoded anew. An empty name gives an empty (null) picture; a file that is
+// missing, not a regular file, too large (a drawing that declares too large a
+// size among them) or not a picture throws PictureError.
+QImage decodePicture(const QString &fileName, QSize scaledTo = {}, qreal devicePixelRatio = 1);

@@ -2,10 +2,13 @@
 #include "info/windows/frmabout.h"
 #include "info/windows/frmsplash.h"
 #include "music/windows/form5.h"
+#include "schemes/windows/form2.h"
+#include "schemes/windows/form3.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 
 // Run at a scale factor of 2: two device pixels to a pixel.
 namespace {
@@ -78,4 +81,29 @@ TEST_F(TwiceTheDensity, TheSplashLogoAndClockAreSharp)
     EXPECT_EQ(logo->size(), QSize(72, 72));
 }
 
+TEST_F(TwiceTheDensity, DrawingsOfASchemeAreDrawnForTheScreen)
+{
+    const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='161' height='157'>"
+                               "<circle cx='80' cy='78' r='20'/></svg>";
+    writeBytes(QStringLiteral("kostka.svg"), drawing);
+    writeBytes(QStringLiteral("Obr.ini"), QByteArray("kostka.svg\r\n").repeated(6));
+    writeBytes(QStringLiteral("Kresby.schm"), QByteArray("kostka.svg\r\n").repeated(6));
+    openMainWindow();
+
+    // Stretched, a reel draws it at the reel's size in device pixels.
+    const auto *reel = control<PictureBox>(form.get(), "Image1");
+    EXPECT_EQ(reel->picture().size(), reel->size() * 2);
+    clickControl(form.get(), "Label19");
+    expectSharp(reel, {161, 157});
+    EXPECT_EQ(reel->size(), QSize(161, 157));
+
+    auto *settings = openedBy<Form2>(form.get(), "Command3");
+    ASSERT_NE(settings, nullptr);
+    control<QLineEdit>(settings, "Text1")->setText(QStringLiteral("Kresby.schm"));
+    auto *gallery = openedBy<Form3>(settings, "Command2");
+    ASSERT_NE(gallery, nullptr);
+    expectSharp(control<PictureBox>(gallery, "Image6"), {161, 157});
+}
+
 } // namespace
+

@@ -67,7 +67,58 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line of spaces is an empty item", "   \r\nb\r\n", {"", "b"}},
         ReadCase{"an empty file has no item", "", {}},
         ReadCase{"Windows-1250 text", "Punt\xedky.schm\r\n\x9e\xe1\xe8" "ek\r\n",
-                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}}),
+                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}},
+        ReadCase{"Windows-1250 bytes that are no UTF-8", "\xc8" "ern\xfd k\xf9\xf2.jpg\r\n",
+                 {QStringLiteral("Černý kůň.jpg")}},
+        ReadCase{"the five bytes Windows-1250 leaves undefined", "\x81\x83\x88\x90\x98\r\n",
+                 {QStringLiteral("\u0081\u0083\u0088\u0090\u0098")}},
+        ReadCase{"UTF-8 with a byte-order mark", "\xef\xbb\xbfk\xc5\xaf\xc5\x88 1.jpg\r\nb\r\n",
+                 {QStringLiteral("kůň 1.jpg"), "b"}},
+        ReadCase{"UTF-8 without a byte-order mark", "Punt\xc3\xadky.schm\r\n\xc5\xbe\xc3\xa1\xc4\x8d" "ek\r\n",
+                 {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček")}},
+        ReadCase{"a byte-order mark before plain letters", "\xef\xbb\xbf  a.jpg,b.jpg\r\n", {"a.jpg", "b.jpg"}},
+        ReadCase{"UTF-8 with one malformed sequence", "k\xc5\xaf\xc5\r\n",
+                 {QStringLiteral("k\u0139\u017b\u0139")}}),
+    cases::ByDescription());
+
+struct WriteCase : cases::Described
+{
+    QStringList items;
+    QByteArray bytes;
+};
+
+class ItemFileWriting : public InTempFolder, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(ItemFileWriting, WritesBytesThatReadBackAsTheItems)
+{
+    ItemWriter writer(QStringLiteral("out.txt"));
+    for (const QString &item : GetParam().items)
+        writer.writeReadable(item);
+    writer.commit();
+    EXPECT_EQ(readBytes(QStringLiteral("out.txt")), GetParam().bytes) << GetParam().what;
+    EXPECT_EQ(readAll(QStringLiteral("out.txt")), GetParam().items) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemFileWriting,
+    ::testing::Values(
+        WriteCase{"Czech names in Windows-1250",
+                  {QStringLiteral("Puntíky.schm"), QStringLiteral("žáček"), QString()},
+                  "Punt\xedky.schm\r\n\x9e\xe1\xe8" "ek\r\n\r\n"},
+        WriteCase{"the five undefined bytes as they were read",
+                  {QStringLiteral("\u0081\u0083\u0088\u0090\u0098")},
+                  "\x81\x83\x88\x90\x98\r\n"},
+        WriteCase{"a Cyrillic name in UTF-8", {QStringLiteral("kůň.jpg"), QStringLiteral("Жук.jpg")},
+                  "\xef\xbb\xbfk\xc5\xaf\xc5\x88.jpg\r\n\xd0\x96\xd1\x83\xd0\xba.jpg\r\n"},
+        WriteCase{"a Greek name in UTF-8", {QStringLiteral("Ωμέγα.png")},
+                  "\xef\xbb\xbf\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.png\r\n"},
+        WriteCase{"an emoji in UTF-8", {QStringLiteral("kočka 🐈.jpg")},
+                  "\xef\xbb\xbfko\xc4\x8dka \xf0\x9f\x90\x88.jpg\r\n"},
+        // In Windows-1250 "íšť" is ED 9A 9D, which is also UTF-8.
+        WriteCase{"Windows-1250 bytes that would read as UTF-8", {QStringLiteral("píšťala.jpg")},
+                  "\xef\xbb\xbfp\xc3\xad\xc5\xa1\xc5\xa5" "ala.jpg\r\n"}),
     cases::ByDescription());
 
 TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
@@ -281,7 +332,7 @@ public:
         return -1;
     }
 
-private:
+protected:
     DiskCalls m_real = diskCalls();
 };
 
@@ -319,10 +370,20 @@ INSTANTIATE_TEST_SUITE_P(
         DiskFault{"the data sync fails", [] { diskCalls().syncData = FailingSave::failingSync; }}),
     cases::ByDescription());
 
-TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsAFailedSave)
+TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsADoneSaveThatSaysSo)
 {
+    writeBytes(QStringLiteral("Obr.ini"), "old\r\n");
     diskCalls().syncFolder = failingSync;
-    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat")));
+    ItemWriter writer(QStringLiteral("Obr.ini"));
+    writer.write(u"new");
+    EXPECT_EQ(writer.commit(), ItemWriter::Saved::UntilPowerCut);
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("new\r\n"));
+    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
+
+    diskCalls().syncFolder = m_real.syncFolder;
+    ItemWriter again(QStringLiteral("Obr.ini"));
+    again.write(u"newer");
+    EXPECT_EQ(again.commit(), ItemWriter::Saved::ForGood);
 }
 
 // A real file system that is full: a small one mounted for the test.
@@ -525,22 +586,27 @@ TEST_P(StartUpCleaning, RemovesOnlyWhatASaveCutShortLeft)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartUpCleaning,
-    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.a1B2c3", true},
-                      LeftOver{"an interrupted track save", "sound.ini.XyZ123", true},
-                      LeftOver{"an interrupted score save", "pomocny.dat.Q9w8E7", true},
+    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.pikol-save-a1B2c3", true},
+                      LeftOver{"an interrupted track save", "sound.ini.pikol-save-XyZ123", true},
+                      LeftOver{"an interrupted score save", "pomocny.dat.pikol-save-q9w8e7", true},
                       LeftOver{"a copy the user named", "Obr.ini.backup", false},
-                      LeftOver{"five random characters", "Obr.ini.a1B2c", false},
-                      LeftOver{"seven random characters", "Obr.ini.a1B2c3d", false},
-                      LeftOver{"a dot in the suffix", "Obr.ini.a1B.c3", false},
-                      LeftOver{"another case of the name", "obr.ini.a1B2c3", false},
-                      LeftOver{"another file's leftover", "Puntiky.schm.a1B2c3", false},
-                      LeftOver{"a leftover in a subfolder", "sub/Obr.ini.a1B2c3", false}),
+                      LeftOver{"a copy named in mixed case", "Obr.ini.Backup", false},
+                      LeftOver{"a numbered copy", "pomocny.dat.save01", false},
+                      LeftOver{"a dated copy", "Obr.ini.2024ab", false},
+                      LeftOver{"six letters and digits in mixed case", "Obr.ini.a1B2c3", false},
+                      LeftOver{"a copy of the track choice", "sound.ini.XyZ123", false},
+                      LeftOver{"five random characters", "Obr.ini.pikol-save-a1B2c", false},
+                      LeftOver{"seven random characters", "Obr.ini.pikol-save-a1B2c3d", false},
+                      LeftOver{"a dot in the suffix", "Obr.ini.pikol-save-a1B.c3", false},
+                      LeftOver{"the marker in another case", "Obr.ini.PIKOL-SAVE-a1B2c3", false},
+                      LeftOver{"another case of the name", "obr.ini.pikol-save-a1B2c3", false},
+                      LeftOver{"another file's leftover", "Puntiky.schm.pikol-save-a1B2c3", false},
+                      LeftOver{"a leftover in a subfolder", "sub/Obr.ini.pikol-save-a1B2c3", false}),
     cases::ByDescription());
 
 TEST_F(ItemFiles, StartUpCleaningRemovesWhatEverySaveCutShortLeaves)
 {
-    // The new file's name is random, and about one in two hundred such names
-    // reads as a plain lower-case word: so many saves are cut short here.
+    // The new file's name is random: so many saves are cut short here.
     for (int save = 0; save < 2000; ++save) {
         const ItemWriter cutShort(QStringLiteral("Obr.ini"));
         removeStaleSaves({QStringLiteral("Obr.ini")});
@@ -550,10 +616,10 @@ TEST_F(ItemFiles, StartUpCleaningRemovesWhatEverySaveCutShortLeaves)
 
 TEST_F(ItemFiles, StartUpCleaningLeavesFoldersAndLinksOfThatShape)
 {
-    QDir().mkdir(QStringLiteral("Obr.ini.A1b2C3"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("Obr.ini"), QStringLiteral("Obr.ini.Z9y8X7")));
+    QDir().mkdir(QStringLiteral("Obr.ini.pikol-save-A1b2C3"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Obr.ini"), QStringLiteral("Obr.ini.pikol-save-Z9y8X7")));
     removeStaleSaves({QStringLiteral("Obr.ini")});
-    EXPECT_EQ(folderListing(), QStringList({"Obr.ini.A1b2C3", "Obr.ini.Z9y8X7"}));
+    EXPECT_EQ(folderListing(), QStringList({"Obr.ini.pikol-save-A1b2C3", "Obr.ini.pikol-save-Z9y8X7"}));
 }
 
 } // namespace

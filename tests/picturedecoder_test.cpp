@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturedecoder.h"
 #include "platform/regularfile.h"
+#include "support/describedcase.h"
+#include "support/phonephoto.h"
 #include "support/tempfolder.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 
 #include <sys/stat.h>
 
@@ -26,13 +30,15 @@ TEST_F(PictureDecoding, ReadsPicturesByContentWhateverTheirName)
             writeBytes(written, redGif);
         else
             writePicture(written, Qt::red, {2, 2});
-        // A scheme may name a picture with any extension.
-        ASSERT_TRUE(QFile::rename(written, QStringLiteral("obrazek.dat"))) << format;
-        const QImage picture = decodePicture(QStringLiteral("obrazek.dat"));
-        EXPECT_EQ(picture.size(), QSize(2, 2)) << format;
-        EXPECT_GT(qRed(picture.pixel(1, 1)), 200) << format;
-        EXPECT_LT(qGreen(picture.pixel(1, 1)), 50) << format;
-        QFile::remove(QStringLiteral("obrazek.dat"));
+        // A scheme may name a picture with any extension, or another format's.
+        for (const QString &name : {QStringLiteral("obrazek.dat"), QStringLiteral("obrazek.tif")}) {
+            ASSERT_TRUE(QFile::rename(written, name)) << format;
+            const QImage picture = decodePicture(name);
+            EXPECT_EQ(picture.size(), QSize(2, 2)) << format << " as " << name.toStdString();
+            EXPECT_GT(qRed(picture.pixel(1, 1)), 200) << format << " as " << name.toStdString();
+            EXPECT_LT(qGreen(picture.pixel(1, 1)), 50) << format << " as " << name.toStdString();
+            ASSERT_TRUE(QFile::rename(name, written));
+        }
     }
 }
 
@@ -129,6 +135,179 @@ TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
                                    "444154789c6360a00c000000400001b7347cef0000000049454e44ae426082"));
     EXPECT_THROW(decodePicture(QStringLiteral("bomb.png")), PictureError);
     EXPECT_THROW(decodePicture(QStringLiteral("bomb.png"), {105, 109}), PictureError);
+}
+
+// An upright picture twice as wide as high, a colour to each quarter, so
+// that how it stands shows.
+const std::array<QColor, 4> quarterColours = {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
+                                              QColor(Qt::white)};
+
+QImage uprightPicture()
+{
+    QImage picture(64, 32, QImage::Format_RGB32);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 32; ++x)
+                picture.setPixelColor((quarter % 2) * 32 + x, (quarter / 2) * 16 + y, quarterColours[quarter]);
+        }
+    }
+    return picture;
+}
+
+// The quarters of a picture, left to right and top to bottom, by the
+// nearest of their colours.
+std::array<QColor, 4> quartersOf(const QImage &picture)
+{
+    std::array<QColor, 4> seen;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const QColor colour = picture.pixelColor(picture.width() * (1 + 2 * (quarter % 2)) / 4,
+                                                 picture.height() * (1 + 2 * (quarter / 2)) / 4);
+        seen[quarter] = *std::min_element(quarterColours.begin(), quarterColours.end(), [&](QColor a, QColor b) {
+            const auto distance = [&](QColor c) {
+                return qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue());
+            };
+            return distance(a) < distance(b);
+        });
+    }
+    return seen;
+}
+
+QImage rotatedClockwise(const QImage &picture, int degrees)
+{
+    return picture.transformed(QTransform().rotate(degrees));
+}
+
+// An orientation and how a camera stores the upright picture under it.
+struct Orientation : cases::Described
+{
+    int tag;
+    QImage (*stored)(const QImage &upright);
+};
+
+class PictureOrientation : public InTempFolder, public ::testing::WithParamInterface<Orientation>
+{
+};
+
+TEST_P(PictureOrientation, IsAppliedAtNaturalSizeAndScaled)
+{
+    writeBytes(QStringLiteral("fotka.jpg"), jpegWithOrientation(GetParam().stored(uprightPicture()), GetParam().tag));
+    const std::array<QColor, 4> upright = quartersOf(uprightPicture());
+
+    const QImage natural = decodePicture(QStringLiteral("fotka.jpg"));
+    EXPECT_EQ(natural.size(), QSize(64, 32)) << GetParam().what;
+    EXPECT_EQ(quartersOf(natural), upright) << GetParam().what;
+
+    const QImage scaled = decodePicture(QStringLiteral("fotka.jpg"), {30, 40});
+    EXPECT_EQ(scaled.size(), QSize(30, 40)) << GetParam().what;
+    EXPECT_EQ(quartersOf(scaled), upright) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureOrientation,
+    ::testing::Values(
+        Orientation{"1 as stored", 1, [](const QImage &upright) { return upright; }},
+        Orientation{"2 mirrored", 2, [](const QImage &upright) { return upright.mirrored(true, false); }},
+        Orientation{"3 upside down", 3, [](const QImage &upright) { return upright.mirrored(true, true); }},
+        Orientation{"4 flipped", 4, [](const QImage &upright) { return upright.mirrored(false, true); }},
+        Orientation{"5 transposed", 5,
+                    [](const QImage &upright) { return rotatedClockwise(upright, 90).mirrored(true, false); }},
+        Orientation{"6 lying on its left side", 6, [](const QImage &upright) { return rotatedClockwise(upright, 270); }},
+        Orientation{"7 transversed", 7,
+                    [](const QImage &upright) { return rotatedClockwise(upright, 90).mirrored(false, true); }},
+        Orientation{"8 lying on its right side", 8, [](const QImage &upright) { return rotatedClockwise(upright, 90); }}),
+    cases::ByDescription());
+
+// A drawing a quarter of whose width is red, the rest blue.
+QByteArray drawing(QSize declared)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2' viewBox='0 0 4 1'>"
+                          "<rect width='4' height='1' fill='#0000ff'/><rect width='1' height='1' fill='#ff0000'/>"
+                          "</svg>")
+        .arg(declared.width())
+        .arg(declared.height())
+        .toUtf8();
+}
+
+QByteArray encoded(const char *format)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(picture)) << format << ": " << writer.errorString().toStdString();
+    return bytes;
+}
+
+TEST_F(PictureDecoding, ReadsTheFormatsOfTodaysCamerasBrowsersAndScanners)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"obrazek.webp", encoded("webp"), {16, 16}}, {"sken.tiff", encoded("tiff"), {16, 16}},
+        {"kresba.svg", drawing({8, 2}), {8, 2}},     {"ikona.icns", encoded("icns"), {16, 16}},
+    };
+    for (const Case &c : cases) {
+        writeBytes(QLatin1String(c.name), c.bytes);
+        // Whatever its name says.
+        writeBytes(QStringLiteral("beze-jmena.dat"), c.bytes);
+        for (const QString &name : {QString::fromLatin1(c.name), QStringLiteral("beze-jmena.dat")}) {
+            const QImage picture = decodePicture(name);
+            EXPECT_EQ(picture.size(), c.size) << name.toStdString() << " for " << c.name;
+            EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(Qt::red)) << name.toStdString() << " for " << c.name;
+        }
+    }
+}
+
+TEST_F(PictureDecoding, ADrawingIsDrawnAtTheSizeItIsShownInDevicePixels)
+{
+    writeBytes(QStringLiteral("kresba.svg"), drawing({80, 20}));
+    const QImage natural = decodePicture(QStringLiteral("kresba.svg"));
+    EXPECT_EQ(natural.size(), QSize(80, 20));
+    EXPECT_EQ(natural.devicePixelRatio(), 1.0);
+
+    // On a screen of twice the density: sharp, and laid out at the size it declares.
+    const QImage sharp = decodePicture(QStringLiteral("kresba.svg"), {}, 2);
+    EXPECT_EQ(sharp.size(), QSize(160, 40));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(80, 20));
+    // The edge between red and blue lies between two device pixels.
+    EXPECT_EQ(QColor(sharp.pixel(39, 20)), QColor(Qt::red));
+    EXPECT_EQ(QColor(sharp.pixel(40, 20)), QColor(Qt::blue));
+
+    const QImage stretched = decodePicture(QStringLiteral("kresba.svg"), {210, 218});
+    EXPECT_EQ(stretched.size(), QSize(210, 218));
+    EXPECT_EQ(stretched.devicePixelRatio(), 1.0);
+
+    // A raster picture at its natural size stays as it is on any screen.
+    writePicture(QStringLiteral("face.png"), Qt::red, {8, 6});
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {}, 2).size(), QSize(8, 6));
+    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {}, 2).devicePixelRatio(), 1.0);
+}
+
+TEST_F(PictureDecoding, ADrawingThatDeclaresAnEnormousSizeIsRefused)
+{
+    // 200 bytes that would take 40 GB drawn at the size they declare.
+    writeBytes(QStringLiteral("obr.svg"), drawing({100000, 100000}));
+    EXPECT_THROW(decodePicture(QStringLiteral("obr.svg")), PictureError);
+    EXPECT_THROW(decodePicture(QStringLiteral("obr.svg"), {105, 109}), PictureError);
+    // The same drawing at a size that fits is drawn.
+    writeBytes(QStringLiteral("obr.svg"), drawing({4000, 1000}));
+    EXPECT_EQ(decodePicture(QStringLiteral("obr.svg"), {105, 109}).size(), QSize(105, 109));
+}
+
+TEST_F(PictureDecoding, FindsNamesAsWindowsFoundThem)
+{
+    QDir().mkpath(QStringLiteral("Obrazky"));
+    writePicture(QStringLiteral("Obrazky/Kostka1.JPG"), Qt::red, {3, 2});
+    EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
+    EXPECT_EQ(decodePicture(QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
 }
 
 } // namespace

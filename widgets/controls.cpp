@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 
 QFont makeFont(const QString &family, qreal points, bool bold)
 {
@@ -77,6 +78,14 @@ QImage loadSharpPicture(const QString &name)
         }
     }
     return readOwnPicture(name);
+}
+
+QIcon makeIcon(const QStringList &names)
+{
+    QIcon icon;
+    for (const QString &name : names)
+        icon.addPixmap(QPixmap::fromImage(readOwnPicture(name)));
+    return icon;
 }
 
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,

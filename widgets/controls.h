@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -34,6 +35,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect rect, const QString &
 // pixel, its drawing at twice the size ("name@2x"), where there is one. Either
 // way it measures the same in pixels.
 QImage loadSharpPicture(const QString &name);
+// A window icon of the program's own pictures, one for each size, read as
+// loadSharpPicture reads them: QIcon::addFile would ask every image plugin
+// installed whether it reads PNG.
+QIcon makeIcon(const QStringList &names);
 // A box made with no picture name starts empty; a named picture is loaded sharp.
 PictureBox *makePictureBox(QWidget *parent, const char *name, QRect rect, PictureBox::Sizing sizing,
                            const QString &picture);

@@ -26,6 +26,8 @@ void GameState::stop()
 
     ItemWriter writer(scoreFileName);
     writer.write(m_lastScore);
+    // Read back at once and by nothing later, the score needs no promise
+    // that it outlasts a power cut.
     writer.commit();
 
     m_total = text(number(m_total) + scoreReadBack());

@@ -68,7 +68,7 @@ std::size_t reelIndex(Reel reel)
 QImage reelPicture(const PictureBox *box, const QString &fileName)
 {
     if (box->sizing() == PictureBox::Sizing::Natural)
-        return decodePicture(fileName);
+        return decodePicture(fileName, {}, box->devicePixelRatioF());
     return decodePicture(fileName, box->size() * box->devicePixelRatioF());
 }
 
@@ -99,10 +99,7 @@ Form1::Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, 
     , m_windows(std::make_unique<SecondaryWindows>())
 {
     setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pikol-32.png"));
-    icon.addFile(QStringLiteral(":/pikol-48.png"));
-    setWindowIcon(icon);
+    setWindowIcon(makeIcon({QStringLiteral(":/pikol-32.png"), QStringLiteral(":/pikol-48.png")}));
     setFixedSize(twipsSize(5490, 3000));
     fillBackground(this, windowYellow);
 

@@ -33,11 +33,8 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
     , m_registry(registry)
 {
     setWindowTitle(QStringLiteral("O programu"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/about-64.png"));
-    icon.addFile(QStringLiteral(":/about-32.png"));
-    icon.addFile(QStringLiteral(":/about-16.png"));
-    setWindowIcon(icon);
+    setWindowIcon(makeIcon(
+        {QStringLiteral(":/about-64.png"), QStringLiteral(":/about-32.png"), QStringLiteral(":/about-16.png")}));
     setFixedSize(twipsSize(2655, 3495));
     fillBackground(this, windowYellow);
     buildControls();

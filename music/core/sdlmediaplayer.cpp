@@ -5,7 +5,6 @@
 #include "music/core/soundfont.h"
 #include "music/core/soundsystemmodule.h"
 #include "music/core/trackfile.h"
-#include "platform/localpath.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -183,7 +182,7 @@ SdlMediaPlayer::~SdlMediaPlayer()
 
 void SdlMediaPlayer::setFileName(const QString &fileName)
 {
-    m_worker->post({Command::Kind::SetFileName, fileName.isEmpty() ? QString() : localFileName(fileName)});
+    m_worker->post({Command::Kind::SetFileName, fileName});
 }
 
 void SdlMediaPlayer::stop()

@@ -26,12 +26,12 @@ QString restore()
     return prefix + name;
 }
 
-void record(const QString &fileName)
+ItemWriter::Saved record(const QString &fileName)
 {
     ItemWriter writer(storeFileName);
     writer.write(u"");
     writer.writeReadable(fileName);
-    writer.commit();
+    return writer.commit();
 }
 
 QString trackOfOption(int option)

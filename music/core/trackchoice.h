@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "itemfile/itemwriter.h"
+
 #include <QString>
 
 // The background track chosen in the music window, kept across runs in
@@ -13,9 +15,10 @@ inline const QString storeFileName = QStringLiteral("sound.ini");
 // cannot be read stays empty, so without sound.ini the name is empty.
 QString restore();
 
-// Rewrites sound.ini with an empty prefix and the name. Throws ItemFileError
-// when it cannot be written; the old file is then left as it was.
-void record(const QString &fileName);
+// Rewrites sound.ini with an empty prefix and the name; tells what the save
+// can promise. Throws ItemFileError when it cannot be written; the old file
+// is then left as it was.
+ItemWriter::Saved record(const QString &fileName);
 
 // The track of an option of the music window, numbered from 1 to 6.
 QString trackOfOption(int option);

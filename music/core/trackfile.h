@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// The bytes of a track, read only from a regular file of at most
+// The bytes of a track, found as findGameFile (platform/localpath.h) finds
+// it, read only from a regular file of at most
 // `gameFileSizeLimit` bytes (platform/regularfile.h). A FIFO, a device such
 // as /dev/zero, a folder or a larger file gives nothing, and the open never
 // waits for a writer.

@@ -75,7 +75,10 @@ void Form5::Command1_Click()
 {
     const QString track = chosenTrack();
     try {
-        TrackChoice::record(track);
+        if (TrackChoice::record(track) == ItemWriter::Saved::UntilPowerCut)
+            showFailureMessage(m_mainWindow, untilPowerCutMessage(TrackChoice::storeFileName)
+                                                 + QStringLiteral("\nZvolená hudba hraje, jen se po výpadku "
+                                                                  "napájení může vrátit předchozí volba."));
     } catch (const ItemFileError &error) {
         // The music still changes; only the next start will not remember it.
         showFailureMessage(m_mainWindow,

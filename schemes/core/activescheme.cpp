@@ -26,14 +26,15 @@ void ActiveScheme::restore()
     }
 }
 
-void ActiveScheme::makeActive(const SchemeNames &names)
+ItemWriter::Saved ActiveScheme::makeActive(const SchemeNames &names)
 {
     ItemWriter writer(storeFileName);
     for (const QString &name : names)
         writer.writeReadable(name);
-    writer.commit();
+    const ItemWriter::Saved saved = writer.commit();
     for (int faceNumber = 1; faceNumber <= schemeFaceCount; ++faceNumber)
         setFace(faceNumber, names[faceNumber - 1]);
+    return saved;
 }
 
 void ActiveScheme::setFace(int faceNumber, const QString &name)

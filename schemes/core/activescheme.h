@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "itemfile/itemwriter.h"
 #include "schemes/core/schemefile.h"
 
 #include <QObject>
@@ -22,9 +23,10 @@ public:
     // Reads Obr.ini. A missing file leaves every face empty; when it holds
     // fewer than six items, the faces after the last one read repeat it.
     void restore();
-    // Rewrites Obr.ini with the names, then takes them on. Throws
-    // ItemFileError when the file cannot be written; then nothing changes.
-    void makeActive(const SchemeNames &names);
+    // Rewrites Obr.ini with the names, then takes them on; tells what the
+    // save can promise. Throws ItemFileError when the file cannot be
+    // written; then nothing changes.
+    ItemWriter::Saved makeActive(const SchemeNames &names);
 
 signals:
     void faceChanged(int faceNumber, const QString &name);

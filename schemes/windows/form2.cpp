@@ -121,7 +121,8 @@ void Form2::File1_Click()
         return;
     Text1->setText(selected.first()->text());
     try {
-        Image1->setPicture(decodePicture(previewPictureName(Text1->text())));
+        Image1->setPicture(
+            decodePicture(previewPictureName(Text1->text()), Image1->size() * Image1->devicePixelRatioF()));
     } catch (const PictureError &) {
         Image1->setPicture({});
     }
@@ -131,12 +132,19 @@ void Form2::File1_Click()
 // were, and the window stays open for another choice.
 void Form2::Command1_Click()
 {
+    ItemWriter::Saved saved;
     try {
-        m_scheme.makeActive(readSchemeFile(Text1->text()));
+        saved = m_scheme.makeActive(readSchemeFile(Text1->text()));
     } catch (const ItemFileError &error) {
         showFailureMessage(this, error.userMessage() + QStringLiteral("\nSchéma zůstává beze změny."));
         return;
     }
+    // The scheme is chosen and this window closes; the main window tells
+    // what the disk would not promise.
+    if (saved == ItemWriter::Saved::UntilPowerCut)
+        showFailureMessage(parentWidget(), untilPowerCutMessage(ActiveScheme::storeFileName)
+                                               + QStringLiteral("\nSchéma platí, jen se po výpadku napájení "
+                                                                "může vrátit předchozí."));
     close();
 }
 

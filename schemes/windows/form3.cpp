@@ -66,7 +66,7 @@ void Form3::Form_Load()
     for (qsizetype i = 0; i < names.size(); ++i) {
         faceImages[std::size_t(i)]->setAccessibleDescription(names[i]);
         try {
-            faceImages[std::size_t(i)]->setPicture(decodePicture(names[i]));
+            faceImages[std::size_t(i)]->setPicture(decodePicture(names[i], {}, devicePixelRatioF()));
         } catch (const PictureError &) {
             const QString message = QStringLiteral("Obrázek „%1“ nelze načíst.").arg(names[i]);
             if (!missing.contains(message))
