@@ -105,6 +105,8 @@ TEST_P(FailingFolderSync, TellsTheSaveIsDoneAsTheFileIs)
     ASSERT_EQ(boxes.size(), GetParam().told.isEmpty() ? 0u : 1u) << GetParam().what;
     if (boxes.empty())
         return;
+    // The window the choice was made in has closed; the main window tells.
+    EXPECT_EQ(boxes.front()->parentWidget(), form.get()) << GetParam().what;
     const QString text = boxes.front()->text();
     for (const QString &words : GetParam().told)
         EXPECT_TRUE(text.contains(words)) << GetParam().what << ": " << text.toStdString();

@@ -34,6 +34,8 @@ protected:
     FormWindow(QWidget *opener, Qt::WindowFlags flags, Placement placement = Placement::Centred,
                Icon icon = Icon::Program, Taskbar taskbar = Taskbar::Shown);
 
+    // The window this one was opened from, while that is open; none for the first.
+    QWidget *opener() const { return m_openers.isEmpty() ? nullptr : m_openers.last().data(); }
     // The control that has the focus when the window opens.
     void setFirstFocus(QWidget *control) { m_firstFocus = control; }
     // Windows without a load handler have nothing to do here.

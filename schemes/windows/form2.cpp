@@ -142,9 +142,9 @@ void Form2::Command1_Click()
     // The scheme is chosen and this window closes; the main window tells
     // what the disk would not promise.
     if (saved == ItemWriter::Saved::UntilPowerCut)
-        showFailureMessage(parentWidget(), untilPowerCutMessage(ActiveScheme::storeFileName)
-                                               + QStringLiteral("\nSchéma platí, jen se po výpadku napájení "
-                                                                "může vrátit předchozí."));
+        showFailureMessage(opener(), untilPowerCutMessage(ActiveScheme::storeFileName)
+                                         + QStringLiteral("\nSchéma platí, jen se po výpadku napájení "
+                                                          "může vrátit předchozí."));
     close();
 }
 
