@@ -14,7 +14,7 @@ stage() {
 
     local missing=0 file
     for file in \
-        bin/pikol \
+        games/pikol \
         share/pikol/game/Obr.ini share/pikol/game/sound.ini share/pikol/game/Puntíky.schm \
         share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
@@ -27,8 +27,8 @@ stage() {
             missing=1
         fi
     done
-    # The sound system's module, where the installed program looks for it.
-    if ! compgen -G "$usr/lib*/pikol/pikol-sdlsound.so" >/dev/null; then
+    # The sound system's module, in a folder of its own under the libraries.
+    if [[ -z "$(find "$usr/lib"* -path '*/pikol/pikol-sdlsound.so')" ]]; then
         echo "not installed: the sound module"
         missing=1
     fi
@@ -42,7 +42,7 @@ stage() {
     mkdir -p "$scratch/home/.local/share/pikol"
     touch "$scratch/home/.local/share/pikol/staged-only"
     local status=0
-    (cd / && env -u XDG_DATA_HOME HOME="$scratch/home" timeout 60 "$usr/bin/pikol") \
+    (cd / && env -u XDG_DATA_HOME HOME="$scratch/home" timeout 60 "$usr/games/pikol") \
         2>"$scratch/stderr" || status=$?
     cat "$scratch/stderr"
     [[ $status == 1 ]] && grep -q "Nelze založit složku „$scratch/home/.local/share/pikol/staged-only“" "$scratch/stderr"
