@@ -46,6 +46,54 @@ stage() {
         2>"$scratch/stderr" || status=$?
     cat "$scratch/stderr"
     [[ $status == 1 ]] && grep -q "Nelze založit složku „$scratch/home/.local/share/pikol/staged-only“" "$scratch/stderr"
+    rm -r "$usr/share/pikol/game/staged-only" "$scratch/home"
+
+    plays_quietly "$usr"
+}
+
+# The installed program loads the sound module installed with it and, on a
+# machine without a sound card or sound server, plays silently and says
+# nothing. ALSA without its configuration knows no card, even where the
+# machine has one, so nothing plays aloud.
+plays_quietly() {
+    local usr=$1
+    mkdir -m 700 "$scratch/runtime"
+    (cd / && exec env -u XDG_DATA_HOME -u SDL_AUDIODRIVER HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+        PULSE_SERVER="unix:$scratch/runtime/no-server" ALSA_CONFIG_PATH=/dev/null "$usr/games/pikol") \
+        2>"$scratch/stderr" &
+    local pid=$! tries
+    # The player's worker lowers its priority once it has opened the sound
+    # device or found none: by then every sound library has had its say.
+    for ((tries = 0; tries < 600; ++tries)); do
+        worker_has_opened_the_device "$pid" && break
+        sleep 0.1
+    done
+    local module
+    module=$(grep -o "$usr/lib.*/pikol-sdlsound.so" "/proc/$pid/maps" | head -n 1) || true
+    kill "$pid"
+    wait "$pid" || true
+    if ((tries == 600)); then
+        echo "the player never opened the sound device"
+        exit 1
+    fi
+    if [[ -z "$module" ]]; then
+        echo "the installed program did not load the installed sound module"
+        exit 1
+    fi
+    if [[ -s "$scratch/stderr" ]]; then
+        echo "a start without sound said:"
+        cat "$scratch/stderr"
+        exit 1
+    fi
+}
+
+worker_has_opened_the_device() {
+    local stat
+    for stat in /proc/"$1"/task/*/stat; do
+        # The nice value is the 19th field, the 17th after the name in brackets.
+        [[ "$(sed 's/.*) //' "$stat" 2>/dev/null | cut -d ' ' -f 17)" == 10 ]] && return 0
+    done
+    return 1
 }
 
 validate() {
