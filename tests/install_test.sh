@@ -3,6 +3,7 @@
 # What installing puts where, and what the desktop's validators say of it.
 #   install_test.sh stage BUILD_FOLDER
 #   install_test.sh validate DESKTOP_FOLDER
+#   install_test.sh package BUILD_FOLDER
 set -euo pipefail
 
 stage() {
@@ -108,6 +109,20 @@ validate() {
     fi
     # Neither validator installed: skipped, not passed.
     ((ran)) || exit 77
+}
+
+# The Debian package made from the build: lintian finds no error and no
+# warning in it.
+package() {
+    local build=$1 tool
+    for tool in cpack dpkg-shlibdeps file lintian; do
+        # Without the packaging tools: skipped, not passed.
+        command -v "$tool" >/dev/null || exit 77
+    done
+    scratch="$(mktemp -d)"
+    trap 'rm -rf "$scratch"' EXIT
+    (cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB -B "$scratch" >/dev/null)
+    lintian --fail-on error,warning --display-info "$scratch"/pikol_*.deb
 }
 
 "$@"
