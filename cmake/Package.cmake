@@ -16,6 +16,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Czech picture game with three reels of di
 set(CPACK_PACKAGE_DESCRIPTION "Three reels flip through die faces, each at its own pace; Stop reads their\n\
 three digits as the score. Schemes choose the pictures, six background\n\
 tracks play during the game. The interface is in Czech.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -27,10 +28,9 @@ list(TRANSFORM run_lines REPLACE "[ \t].*" "")
 list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 # A Debian package says its licences in a machine-readable copyright file
-# that points to the system's copies of their texts, and keeps a changelog:
-# both in the package only, in place of the licence texts an install
-# elsewhere carries.
-set(debian_doc ${CMAKE_INSTALL_DATADIR}/doc/pikol)
+# that points to the system's copies of their texts, and keeps a changelog.
+# The package takes the default component and these two, not the licence
+# texts an install elsewhere carries.
 add_custom_command(OUTPUT changelog.gz
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/debian/changelog changelog
   COMMAND gzip -9nf changelog
@@ -38,7 +38,7 @@ add_custom_command(OUTPUT changelog.gz
   VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
 install(FILES cmake/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-  DESTINATION ${debian_doc} COMPONENT debian EXCLUDE_FROM_ALL)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pikol COMPONENT debian EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS
   ${CMAKE_BINARY_DIR} Pikol Unspecified /
   ${CMAKE_BINARY_DIR} Pikol debian /)

@@ -70,8 +70,8 @@ plays_quietly() {
         sleep 0.1
     done
     local module
-    module=$(grep -o "$usr/lib.*/pikol-sdlsound.so" "/proc/$pid/maps" | head -n 1) || true
-    kill "$pid"
+    module=$(grep -o "$usr/lib.*/pikol-sdlsound.so" "/proc/$pid/maps" 2>/dev/null | head -n 1) || true
+    kill "$pid" 2>/dev/null || true
     wait "$pid" || true
     if ((tries == 600)); then
         echo "the player never opened the sound device"
