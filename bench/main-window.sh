@@ -15,6 +15,8 @@ idle_seconds=${IDLE_SECONDS:-10}
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
     "$repo/scripts/install-deps.sh" test bench
     "$repo/scripts/build.sh" >/dev/null
+    # CMake looks again for the X libraries the bench group brings.
+    cmake "$repo/build" >/dev/null
     cmake --build "$repo/build" --target pikol_startup_timer >/dev/null
     PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi

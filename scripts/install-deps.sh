@@ -12,11 +12,16 @@ groups=("$@")
 mapfile -t packages < <(awk -v groups=" ${groups[*]} " '!/^#/ && NF == 2 && index(groups, " " $2 " ") { print $1 }' \
     "$repo/scripts/packages")
 
+# One query for all of them: dpkg names the installed ones (and is silent
+# on those it has never heard of).
+declare -A installed=()
+while read -r status package; do
+    [[ $status == installed ]] && installed[$package]=1
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+    [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 
 if ((${#missing[@]})); then

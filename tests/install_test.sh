@@ -3,6 +3,7 @@
 # What installing puts where, and what the desktop's validators say of it.
 #   install_test.sh stage BUILD_FOLDER
 #   install_test.sh validate DESKTOP_FOLDER
+#   install_test.sh package BUILD_FOLDER
 set -euo pipefail
 
 stage() {
@@ -14,7 +15,7 @@ stage() {
 
     local missing=0 file
     for file in \
-        bin/pikol \
+        games/pikol \
         share/pikol/game/Obr.ini share/pikol/game/sound.ini share/pikol/game/Puntíky.schm \
         share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
@@ -27,8 +28,8 @@ stage() {
             missing=1
         fi
     done
-    # The sound system's module, where the installed program looks for it.
-    if ! compgen -G "$usr/lib*/pikol/pikol-sdlsound.so" >/dev/null; then
+    # The sound system's module, in a folder of its own under the libraries.
+    if [[ -z "$(find "$usr/lib"* -path '*/pikol/pikol-sdlsound.so')" ]]; then
         echo "not installed: the sound module"
         missing=1
     fi
@@ -42,10 +43,58 @@ stage() {
     mkdir -p "$scratch/home/.local/share/pikol"
     touch "$scratch/home/.local/share/pikol/staged-only"
     local status=0
-    (cd / && env -u XDG_DATA_HOME HOME="$scratch/home" timeout 60 "$usr/bin/pikol") \
+    (cd / && env -u XDG_DATA_HOME HOME="$scratch/home" timeout 60 "$usr/games/pikol") \
         2>"$scratch/stderr" || status=$?
     cat "$scratch/stderr"
     [[ $status == 1 ]] && grep -q "Nelze založit složku „$scratch/home/.local/share/pikol/staged-only“" "$scratch/stderr"
+    rm -r "$usr/share/pikol/game/staged-only" "$scratch/home"
+
+    plays_quietly "$usr"
+}
+
+# The installed program loads the sound module installed with it and, on a
+# machine without a sound card or sound server, plays silently and says
+# nothing. ALSA without its configuration knows no card, even where the
+# machine has one, so nothing plays aloud.
+plays_quietly() {
+    local usr=$1
+    mkdir -m 700 "$scratch/runtime"
+    (cd / && exec env -u XDG_DATA_HOME -u SDL_AUDIODRIVER HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+        PULSE_SERVER="unix:$scratch/runtime/no-server" ALSA_CONFIG_PATH=/dev/null "$usr/games/pikol") \
+        2>"$scratch/stderr" &
+    local pid=$! tries
+    # The player's worker lowers its priority once it has opened the sound
+    # device or found none: by then every sound library has had its say.
+    for ((tries = 0; tries < 600; ++tries)); do
+        worker_has_opened_the_device "$pid" && break
+        sleep 0.1
+    done
+    local module
+    module=$(grep -o "$usr/lib.*/pikol-sdlsound.so" "/proc/$pid/maps" 2>/dev/null | head -n 1) || true
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    if ((tries == 600)); then
+        echo "the player never opened the sound device"
+        exit 1
+    fi
+    if [[ -z "$module" ]]; then
+        echo "the installed program did not load the installed sound module"
+        exit 1
+    fi
+    if [[ -s "$scratch/stderr" ]]; then
+        echo "a start without sound said:"
+        cat "$scratch/stderr"
+        exit 1
+    fi
+}
+
+worker_has_opened_the_device() {
+    local stat
+    for stat in /proc/"$1"/task/*/stat; do
+        # The nice value is the 19th field, the 17th after the name in brackets.
+        [[ "$(sed 's/.*) //' "$stat" 2>/dev/null | cut -d ' ' -f 17)" == 10 ]] && return 0
+    done
+    return 1
 }
 
 validate() {
@@ -60,6 +109,20 @@ validate() {
     fi
     # Neither validator installed: skipped, not passed.
     ((ran)) || exit 77
+}
+
+# The Debian package made from the build: lintian finds no error and no
+# warning in it.
+package() {
+    local build=$1 tool
+    for tool in cpack dpkg-shlibdeps file lintian; do
+        # Without the packaging tools: skipped, not passed.
+        command -v "$tool" >/dev/null || exit 77
+    done
+    scratch="$(mktemp -d)"
+    trap 'rm -rf "$scratch"' EXIT
+    (cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB -B "$scratch" >/dev/null)
+    lintian --fail-on error,warning --display-info "$scratch"/pikol_*.deb
 }
 
 "$@"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module with the sound system: SDL2_mixer, and FluidSynth for MIDI.
+#include "music/sdlsound/silencealsa.h"
 #include "music/sdlsound/soundsystem.h"
 
 #include <SDL.h>
@@ -34,6 +35,7 @@ public:
     SdlSoundSystem()
     {
         silenceFluidSynth();
+        silenceAlsa();
         // Ctrl+C and the window manager's close reach Qt, not SDL's event queue.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
