@@ -52,6 +52,7 @@ struct SdlMediaPlayer::Worker
     bool quitting = false;
     bool finished = false;
     std::atomic<bool> audioOpen{false};
+    std::atomic<int> soundFontLoads{0};
     std::thread thread;
 
     // Where the sound system's module is looked for from.
@@ -81,8 +82,10 @@ struct SdlMediaPlayer::Worker
         open();
         setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         for (std::optional<Command> command = next(); command; command = next()) {
-            if (audioOpen)
+            if (audioOpen) {
                 carryOut(*command);
+                soundFontLoads = sound->soundFontLoads();
+            }
         }
         close();
         {
@@ -109,7 +112,7 @@ struct SdlMediaPlayer::Worker
 
     void open()
     {
-        // SDL2_mixer accepts any soundfont name without looking at it, so the file is checked here.
+        // Debian's soundfonts are tried in turn, and the first that is a file is taken.
         const QString soundFont = findSoundFont(qEnvironmentVariable("SDL_SOUNDFONTS"),
                                                 [](const QString &name) { return QFileInfo(name).isFile(); });
         audioOpen = sound && sound->open(QFile::encodeName(soundFont).constData());
@@ -210,6 +213,11 @@ bool SdlMediaPlayer::waitUntilIdle(std::chrono::milliseconds limit) const
 bool SdlMediaPlayer::hasAudio() const
 {
     return m_worker->audioOpen;
+}
+
+int SdlMediaPlayer::soundFontLoads() const
+{
+    return m_worker->soundFontLoads;
 }
 
 bool SdlMediaPlayer::workerLeftBehind()
