@@ -201,6 +201,46 @@ INSTANTIATE_TEST_SUITE_P(Installed, SoundFonts, ::testing::ValuesIn(installedSou
                              return cases::testName(QFileInfo(QString::fromStdString(info.param)).fileName().toStdString());
                          });
 
+// A Standard MIDI File of one track of the given events, 96 ticks a beat.
+QByteArray midiFile(const QByteArray &events)
+{
+    const QByteArray track = events + QByteArray("\x00\xff\x2f\x00", 4);
+    QByteArray size(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        size[i] = char(track.size() >> (8 * (3 - i)) & 0xff);
+    return QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + size + track;
+}
+
+// Two seconds of middle C on channel 1, struck eight times a second, and a
+// snare on the drum channel, with no instrument chosen: General MIDI's piano
+// and drum kit, as loud in any second as in the next.
+QByteArray defaultInstruments()
+{
+    QByteArray events("\x00\x99\x26\x64", 4);
+    for (int strike = 0; strike < 16; ++strike)
+        events += QByteArray("\x0c\x90\x3c\x64", 4);
+    return events;
+}
+
+// Each track starts from the channels' defaults: a channel it plays without
+// choosing an instrument sounds with the default one, at the default volume,
+// whatever the track before it set.
+TEST_F(DiskPlayer, ATrackStartsFromTheDefaultInstrumentsAndVolume)
+{
+    writeBytes(QStringLiteral("muted.mid"), midiFile(QByteArray("\x00\xb0\x07\x00\x00\xb9\x07\x00", 8) + defaultInstruments()));
+    writeBytes(QStringLiteral("plain.mid"), midiFile(defaultInstruments()));
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral("plain.mid"));
+    const double alone = rms(nextSecond(player));
+    EXPECT_GT(alone, audible);
+
+    player.setFileName(QStringLiteral("muted.mid"));
+    EXPECT_LT(rms(nextSecond(player)), audible / 100);
+    player.setFileName(QStringLiteral("plain.mid"));
+    // Within 1 dB.
+    EXPECT_NEAR(rms(nextSecond(player)) / alone, 1.0, 0.12);
+}
+
 // A MIDI track loops for ever: past its end it starts again with no gap, no
 // 100 ms as quiet as a pause between tracks would be.
 TEST_F(DiskPlayer, AMidiTrackLoopsWithoutAGap)

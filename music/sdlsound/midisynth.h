@@ -10,7 +10,7 @@
 // The one FluidSynth synthesizer MIDI tracks are rendered with, for the
 // program's life: it is made, and its soundfonts read, at the first MIDI
 // track, and kept through every track change after it. With dynamic sample
-// loading only the samples of the instruments a track selects are in memory.
+// loading only the samples of the instruments a track plays are in memory.
 //
 // Only `render` runs on the audio thread; the rest runs on the thread that
 // drives the sound system, and never while `render` may run.
@@ -39,6 +39,8 @@ public:
 
 private:
     bool loadSoundFonts();
+    void startChannels();
+    static int handleEvent(void *synth, fluid_midi_event_t *event);
 
     const std::string m_soundFonts;
     bool m_prepared = false;
