@@ -19,16 +19,10 @@
 #include <optional>
 #include <thread>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 using namespace std::chrono_literals;
 
 namespace {
 
-// Below the windows' threads (0), so opening the device or loading a
-// soundfont never slows the main window's start on a busy machine.
-constexpr int workerNice = 10;
 // How long destroying the player waits for the worker to close the audio.
 constexpr auto closingWait = 300ms;
 
@@ -75,12 +69,11 @@ struct SdlMediaPlayer::Worker
     void run()
     {
         sound = loadSoundSystem(programDir);
-        // The thread SDL starts to feed the device inherits this one's
-        // priority, and a user without the right to raise it again would be
-        // left with gaps in the sound: the device opens at the program's own
-        // priority, and only the loading of tracks after it yields to the windows.
+        // At the program's own priority, which the thread SDL starts to feed
+        // the device inherits. Loading a track takes little (a MIDI track
+        // reads only the soundfont's index and its instruments' samples); at a
+        // lower priority a busy machine kept the music silent for seconds.
         open();
-        setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         for (std::optional<Command> command = next(); command; command = next()) {
             if (audioOpen) {
                 carryOut(*command);
