@@ -63,10 +63,10 @@ plays_quietly() {
         PULSE_SERVER="unix:$scratch/runtime/no-server" ALSA_CONFIG_PATH=/dev/null "$usr/games/pikol") \
         2>"$scratch/stderr" &
     local pid=$! tries
-    # The player's worker lowers its priority once it has opened the sound
-    # device or found none: by then every sound library has had its say.
+    # Once the player's worker has opened the sound device or found none,
+    # every sound library has had its say, and the worker waits for commands.
     for ((tries = 0; tries < 600; ++tries)); do
-        worker_has_opened_the_device "$pid" && break
+        sound_worker_waits "$pid" && break
         sleep 0.1
     done
     local module
@@ -74,7 +74,7 @@ plays_quietly() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
     if ((tries == 600)); then
-        echo "the player never opened the sound device"
+        echo "the player's worker never came to wait for commands"
         exit 1
     fi
     if [[ -z "$module" ]]; then
@@ -88,13 +88,25 @@ plays_quietly() {
     fi
 }
 
-worker_has_opened_the_device() {
-    local stat
-    for stat in /proc/"$1"/task/*/stat; do
-        # The nice value is the 19th field, the 17th after the name in brackets.
-        [[ "$(sed 's/.*) //' "$stat" 2>/dev/null | cut -d ' ' -f 17)" == 10 ]] && return 0
+# Whether the player's worker ("pikol-sound") has slept through the last
+# second without a switch of its own: opening the device, tried without a
+# card or a server, never sleeps that long; waiting for a command does.
+sound_worker_waits() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        [[ "$(cat "$task/comm" 2>/dev/null)" == pikol-sound ]] || continue
+        local before after
+        before=$(worker_state "$task")
+        sleep 1
+        after=$(worker_state "$task")
+        [[ "$before" == "$after" && "$after" == S* ]] && return 0
     done
     return 1
+}
+
+# The worker's state letter and how often it has given up the processor.
+worker_state() {
+    echo "$(sed 's/.*) //' "$1/stat" | cut -d ' ' -f 1) $(grep '^voluntary_ctxt_switches' "$1/status")"
 }
 
 validate() {

@@ -2,6 +2,7 @@
 #include "music/core/sdlmediaplayer.h"
 #include "platform/regularfile.h"
 #include "support/describedcase.h"
+#include "support/heldfile.h"
 #include "support/tempfolder.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -108,6 +111,18 @@ protected:
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("played.raw"))));
     }
 
+    void TearDown() override
+    {
+        qunsetenv("SDL_SOUNDFONTS");
+        InTempFolder::TearDown();
+    }
+
+    // The soundfont the player finds, as the user names one.
+    static void useSoundFont(const QString &fileName)
+    {
+        qputenv("SDL_SOUNDFONTS", QFile::encodeName(QFileInfo(fileName).absoluteFilePath()));
+    }
+
     // A shipped track copied into the current folder under another name.
     static void copyTrack(const char *shipped, const QString &as)
     {
@@ -149,6 +164,102 @@ INSTANTIATE_TEST_SUITE_P(OggAndMidi, TrackKinds,
                                            Track{"2.sn2", "ogg.mid"}, Track{"6.mid", "midi.sn2"}),
                          cases::ByPrintedRow());
 
+// Every soundfont Debian installed for General MIDI, each once, by the name
+// of the file it is: TimGM6mb everywhere, FluidR3 where the benchmark or a
+// desktop brought it.
+std::vector<std::string> installedSoundFonts()
+{
+    std::set<std::string> fonts;
+    for (const QString &folder : {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/sounds/sf3")}) {
+        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")});
+        for (const QFileInfo &file : files) {
+            if (file.exists())
+                fonts.insert(file.canonicalFilePath().toStdString());
+        }
+    }
+    return {fonts.begin(), fonts.end()};
+}
+
+class SoundFonts : public DiskPlayer, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(SoundFonts, PlayEveryMidiTrack)
+{
+    useSoundFont(QString::fromStdString(GetParam()));
+    SdlMediaPlayer player;
+    for (const char *track : {"3.mid", "4.mid", "5.mid", "6.mid"}) {
+        copyTrack(track, QLatin1String(track));
+        player.setFileName(QLatin1String(track));
+        EXPECT_GT(rms(nextSecond(player)), audible) << track;
+    }
+    EXPECT_EQ(player.soundFontLoads(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, SoundFonts, ::testing::ValuesIn(installedSoundFonts()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             return cases::testName(QFileInfo(QString::fromStdString(info.param)).fileName().toStdString());
+                         });
+
+// A Standard MIDI File of one track of the given events, 96 ticks a beat.
+QByteArray midiFile(const QByteArray &events)
+{
+    const QByteArray track = events + QByteArray("\x00\xff\x2f\x00", 4);
+    QByteArray size(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        size[i] = char(track.size() >> (8 * (3 - i)) & 0xff);
+    return QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + size + track;
+}
+
+// Two seconds of middle C on channel 1, struck eight times a second, and a
+// snare on the drum channel, with no instrument chosen: General MIDI's piano
+// and drum kit, as loud in any second as in the next.
+QByteArray defaultInstruments()
+{
+    QByteArray events("\x00\x99\x26\x64", 4);
+    for (int strike = 0; strike < 16; ++strike)
+        events += QByteArray("\x0c\x90\x3c\x64", 4);
+    return events;
+}
+
+// Each track starts from the channels' defaults: a channel it plays without
+// choosing an instrument sounds with the default one, at the default volume,
+// whatever the track before it set.
+TEST_F(DiskPlayer, ATrackStartsFromTheDefaultInstrumentsAndVolume)
+{
+    writeBytes(QStringLiteral("muted.mid"), midiFile(QByteArray("\x00\xb0\x07\x00\x00\xb9\x07\x00", 8) + defaultInstruments()));
+    writeBytes(QStringLiteral("plain.mid"), midiFile(defaultInstruments()));
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral("plain.mid"));
+    const double alone = rms(nextSecond(player));
+    EXPECT_GT(alone, audible);
+
+    player.setFileName(QStringLiteral("muted.mid"));
+    EXPECT_LT(rms(nextSecond(player)), audible / 100);
+    player.setFileName(QStringLiteral("plain.mid"));
+    // Within 1 dB.
+    EXPECT_NEAR(rms(nextSecond(player)) / alone, 1.0, 0.12);
+}
+
+// A MIDI track loops for ever: past its end it starts again with no gap, no
+// 100 ms as quiet as a pause between tracks would be.
+TEST_F(DiskPlayer, AMidiTrackLoopsWithoutAGap)
+{
+    copyTrack("3.mid", QStringLiteral("3.mid"));
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral("3.mid"));
+    ASSERT_TRUE(player.waitUntilIdle(workerLimit));
+    // The track lasts 34 s; its start plays within the first second.
+    const std::vector<qint16> played = samplesWritten(writtenSoFar() + inFlight, 40 * bytesPerSecond);
+    ASSERT_EQ(played.size(), std::size_t(20 * bytesPerSecond));
+    constexpr std::size_t second = bytesPerSecond / sizeof(qint16);
+    constexpr std::size_t tenth = second / 10;
+    for (std::size_t from = second; from + tenth <= played.size(); from += tenth) {
+        const std::vector<qint16> window(played.begin() + std::ptrdiff_t(from), played.begin() + std::ptrdiff_t(from + tenth));
+        ASSERT_GT(rms(window), audible / 10) << "at " << double(from) / second << " s";
+    }
+}
+
 QByteArray littleEndian32(qsizetype value)
 {
     QByteArray bytes;
@@ -184,16 +295,25 @@ TEST_F(DiskPlayer, StopSilencesAndPlayResumes)
     EXPECT_GT(rms(nextSecond(player)), audible);
 }
 
-TEST_F(DiskPlayer, SwitchingAsTheMusicWindowDoesGoesFromMidiToOggAndBack)
+// A track change keeps the synthesizer and its soundfont: an Ogg track reads
+// none, the first MIDI track reads it, and no change after that reads it again.
+TEST_F(DiskPlayer, SwitchingAsTheMusicWindowDoesReadsTheSoundFontOnce)
 {
-    copyTrack("3.mid", QStringLiteral("3.mid"));
-    copyTrack("1.sn2", QStringLiteral("1.sn2"));
+    struct Step
+    {
+        const char *track;
+        int soundFontLoads;
+    };
     SdlMediaPlayer player;
-    for (const QString &name : {QStringLiteral("3.mid"), QStringLiteral("1.sn2"), QStringLiteral("3.mid")}) {
+    for (const Step step : {Step{"1.sn2", 0}, Step{"3.mid", 1}, Step{"4.mid", 1}, Step{"1.sn2", 1}, Step{"5.mid", 1}}) {
+        const QString name = QLatin1String(step.track);
+        if (!QFileInfo::exists(name))
+            copyTrack(step.track, name);
         player.stop();
         player.setFileName(name);
         player.play();
-        EXPECT_GT(rms(nextSecond(player)), audible) << qPrintable(name);
+        EXPECT_GT(rms(nextSecond(player)), audible) << step.track;
+        EXPECT_EQ(player.soundFontLoads(), step.soundFontLoads) << step.track;
     }
 }
 
@@ -269,6 +389,53 @@ INSTANTIATE_TEST_SUITE_P(
         Unplayable{"a missing file", [](const QString &) {}}),
     cases::ByDescription());
 
+struct BrokenSoundFont : cases::Described
+{
+    std::function<void(const QString &)> make;
+};
+
+class BrokenSoundFonts : public DiskPlayer, public ::testing::WithParamInterface<BrokenSoundFont>
+{
+};
+
+// MIDI tracks stay silent, and the soundfont is not tried again for the next
+// one; sampled tracks play on.
+TEST_P(BrokenSoundFonts, LeaveMidiSilentAndOggPlaying)
+{
+    const QString font = QStringLiteral("broken.sf2");
+    GetParam().make(font);
+    useSoundFont(font);
+    copyTrack("3.mid", QStringLiteral("3.mid"));
+    copyTrack("4.mid", QStringLiteral("4.mid"));
+    copyTrack("1.sn2", QStringLiteral("1.sn2"));
+    SdlMediaPlayer player;
+
+    player.setFileName(QStringLiteral("3.mid"));
+    EXPECT_EQ(rms(nextSecond(player)), 0.0);
+    player.setFileName(QStringLiteral("4.mid"));
+    EXPECT_EQ(rms(nextSecond(player)), 0.0);
+    EXPECT_LE(player.soundFontLoads(), 1);
+    player.setFileName(QStringLiteral("1.sn2"));
+    EXPECT_GT(rms(nextSecond(player)), audible);
+}
+
+QByteArray shippedSoundFontStart(qsizetype length)
+{
+    QFile font(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"));
+    return font.open(QIODevice::ReadOnly) ? font.read(length) : QByteArray();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenSoundFonts,
+    ::testing::Values(
+        BrokenSoundFont{"text", [](const QString &name) { write(name, "not a soundfont"); }},
+        BrokenSoundFont{"a soundfont cut short",
+                        [](const QString &name) { write(name, shippedSoundFontStart(100'000)); }},
+        BrokenSoundFont{"a FIFO nobody writes to",
+                        [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
+        BrokenSoundFont{"a missing file", [](const QString &) {}}),
+    cases::ByDescription());
+
 TEST_F(DiskPlayer, AnEmptyNameLeavesSilence)
 {
     copyTrack("1.sn2", QStringLiteral("1.sn2"));
@@ -327,6 +494,31 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
         std::fprintf(stderr, "stuck %d, exit %lld ms, left behind %d\n", stuck, exit, SdlMediaPlayer::workerLeftBehind());
         const bool passed = stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
         // The child leaves past the fixture's clean-up, so its folder goes here.
+        QDir::current().removeRecursively();
+        std::_Exit(passed ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
+// "Exit" while the worker reads the soundfont: the test holds up the
+// soundfont's opening for as long as it likes, as a slow disk would, and the
+// worker is left inside the read. In a child process of its own, like the
+// test before, as the worker stays behind.
+TEST_F(DiskPlayer, ExitWhileTheSoundFontLoadsIsNotHeldUp)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    copyTrack("3.mid", QStringLiteral("3.mid"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("held.sf2")));
+    const auto run = [] {
+        useSoundFont(QStringLiteral("held.sf2"));
+        const HeldFile held(QStringLiteral("held.sf2"));
+        auto player = std::make_unique<SdlMediaPlayer>();
+        player->setFileName(QStringLiteral("3.mid"));
+        const bool loading = held.isHeld() && held.waitUntilOpened(workerLimit);
+        const qint64 exit = msTaken([&] { player.reset(); });
+        std::fprintf(stderr, "loading %d, exit %lld ms, left behind %d\n", loading, exit,
+                     SdlMediaPlayer::workerLeftBehind());
+        const bool passed = loading && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
         QDir::current().removeRecursively();
         std::_Exit(passed ? 0 : 1);
     };

@@ -18,16 +18,12 @@
 #include <optional>
 #include <thread>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <pthread.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Below the windows' threads (0), so opening the device or loading a
-// soundfont never slows the main window's start on a busy machine.
-constexpr int workerNice = 10;
 // How long destroying the player waits for the worker to close the audio.
 constexpr auto closingWait = 300ms;
 
@@ -51,6 +47,7 @@ struct SdlMediaPlayer::Worker
     bool quitting = false;
     bool finished = false;
     std::atomic<bool> audioOpen{false};
+    std::atomic<int> soundFontLoads{0};
     std::thread thread;
 
     // Where the sound system's module is looked for from.
@@ -72,16 +69,20 @@ struct SdlMediaPlayer::Worker
 
     void run()
     {
+        // Named for the tools that list a program's threads (top -H, gdb);
+        // the install test watches it, too.
+        pthread_setname_np(pthread_self(), "pikol-sound");
         sound = loadSoundSystem(programDir);
-        // The thread SDL starts to feed the device inherits this one's
-        // priority, and a user without the right to raise it again would be
-        // left with gaps in the sound: the device opens at the program's own
-        // priority, and only the loading of tracks after it yields to the windows.
+        // At the program's own priority, which the thread SDL starts to feed
+        // the device inherits. Loading a track takes little (a MIDI track
+        // reads only the soundfont's index and its instruments' samples); at a
+        // lower priority a busy machine kept the music silent for seconds.
         open();
-        setpriority(PRIO_PROCESS, id_t(gettid()), workerNice);
         for (std::optional<Command> command = next(); command; command = next()) {
-            if (audioOpen)
+            if (audioOpen) {
                 carryOut(*command);
+                soundFontLoads = sound->soundFontLoads();
+            }
         }
         close();
         {
@@ -108,7 +109,7 @@ struct SdlMediaPlayer::Worker
 
     void open()
     {
-        // SDL2_mixer accepts any soundfont name without looking at it, so the file is checked here.
+        // Debian's soundfonts are tried in turn, and the first that is a file is taken.
         const QString soundFont = findSoundFont(qEnvironmentVariable("SDL_SOUNDFONTS"),
                                                 [](const QString &name) { return QFileInfo(name).isFile(); });
         audioOpen = sound && sound->open(QFile::encodeName(soundFont).constData());
@@ -209,6 +210,11 @@ bool SdlMediaPlayer::waitUntilIdle(std::chrono::milliseconds limit) const
 bool SdlMediaPlayer::hasAudio() const
 {
     return m_worker->audioOpen;
+}
+
+int SdlMediaPlayer::soundFontLoads() const
+{
+    return m_worker->soundFontLoads;
 }
 
 bool SdlMediaPlayer::workerLeftBehind()

@@ -7,9 +7,10 @@
 #include <memory>
 
 // Plays tracks through SDL2_mixer, each looping until it is stopped or
-// replaced: sampled audio as well as MIDI, which FluidSynth renders with the
-// General MIDI soundfont found as Debian's players find it. A track is
-// recognised by its content, whatever its name ends in.
+// replaced: sampled audio as well as MIDI, which one FluidSynth synthesizer
+// renders with the General MIDI soundfont found as Debian's players find it,
+// read once, at the first MIDI track. A track is recognised by its content,
+// whatever its name ends in.
 //
 // Every piece of audio work (opening the device, loading, playing, stopping,
 // closing) runs on a worker thread of the player's own, in the order the
@@ -41,6 +42,8 @@ public:
     bool waitUntilIdle(std::chrono::milliseconds limit) const;
     // Whether the worker has opened the audio device.
     bool hasAudio() const;
+    // How many times the sound system has read a soundfont.
+    int soundFontLoads() const;
 
     // Whether a player's worker was still stuck in the sound system when
     // the player was destroyed; the process should then end without the

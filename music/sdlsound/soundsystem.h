@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-// The sound system the media player's worker drives: SDL2_mixer, with
-// FluidSynth for MIDI. It lives in a module of its own that the worker loads
+// The sound system the media player's worker drives: SDL2_mixer, with one
+// FluidSynth synthesizer for MIDI. It lives in a module of its own that the worker loads
 // (music/core/soundsystemmodule.h), so the program starts, and shows its
 // splash, without first loading SDL, the mixer, FluidSynth and the forty
 // libraries they pull in.
@@ -14,9 +14,10 @@ class SoundSystem
 public:
     virtual ~SoundSystem() = default;
 
-    // Opens the audio device, with the soundfont named (none when empty) for
-    // MIDI; false where there is no device.
-    virtual bool open(const char *soundFont) = 0;
+    // Opens the audio device, with the soundfonts named (joined by ':'; none
+    // when empty) for MIDI, read at the first MIDI track and kept from then
+    // on; false where there is no device.
+    virtual bool open(const char *soundFonts) = 0;
     virtual void close() = 0;
     // Takes a track from bytes that must stay until `unload`, recognised by
     // its content; false where the mixer cannot play them.
@@ -25,4 +26,6 @@ public:
     // Plays the loaded track, looping, unless it already plays.
     virtual void play() = 0;
     virtual void stop() = 0;
+    // How many times a soundfont was read since `open`.
+    virtual int soundFontLoads() const = 0;
 };
