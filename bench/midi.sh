@@ -15,8 +15,11 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
-    "$repo/scripts/install-deps.sh" bench
-    "$repo/scripts/build.sh" pikol pikol_startup_timer >/dev/null
+    "$repo/scripts/install-deps.sh" test bench
+    "$repo/scripts/build.sh" pikol >/dev/null
+    # CMake looks again for the X libraries the bench group brings.
+    cmake "$repo/build" >/dev/null
+    cmake --build "$repo/build" --target pikol_startup_timer >/dev/null
     PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
         dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi
