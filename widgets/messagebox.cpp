@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -71,15 +72,19 @@ private:
     QMessageBox *m_box;
 };
 
-void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+// The first button is the default and answers Esc.
+QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
+                         const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons)
 {
-    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), QMessageBox::NoButton, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
-    box->setDefaultButton(QMessageBox::Ok);
-    box->setEscapeButton(QMessageBox::Ok);
+    for (const auto &[button, caption] : buttons)
+        box->addButton(button)->setText(caption);
+    box->setDefaultButton(buttons.first().first);
+    box->setEscapeButton(buttons.first().first);
     // Some desktop themes put icons on a dialog's buttons; no other button of
     // the game has one.
     for (QAbstractButton *button : box->buttons())
@@ -94,16 +99,27 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
         QObject::connect(box, &QDialog::finished, box,
                          [window = QPointer<QWidget>(parent->window())] { activateNearestShown({window}); });
     }
+    return box;
 }
 
 } // namespace
 
 void showFailureMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::Warning);
+    showMessage(parent, text, QMessageBox::Warning, {{QMessageBox::Ok, QStringLiteral("OK")}});
 }
 
 void showPlainMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::NoIcon);
+    showMessage(parent, text, QMessageBox::NoIcon, {{QMessageBox::Ok, QStringLiteral("OK")}});
+}
+
+void askQuestion(QWidget *parent, const QString &text, const std::function<void()> &onYes)
+{
+    QMessageBox *box = showMessage(parent, text, QMessageBox::Question,
+                                   {{QMessageBox::No, QStringLiteral("&Ne")}, {QMessageBox::Yes, QStringLiteral("&Ano")}});
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, onYes](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            onYes();
+    });
 }
