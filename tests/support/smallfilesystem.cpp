@@ -3,13 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
 
 SmallFileSystem::SmallFileSystem(const QString &folder, const QByteArray &size)
-    : m_folder(QFile::encodeName(folder))
+    : m_folder(QFile::encodeName(QFileInfo(folder).absoluteFilePath()))
 {
     QDir().mkpath(folder);
     if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=" + size) != 0)
