@@ -61,21 +61,21 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     return {fileName, saved};
 }
 
-ItemWriter::Saved replaceFace(const QString &schemeFile, int faceNumber, const QString &picture,
-                              ActiveScheme &active)
+ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active)
 {
     const QString file = findGameFile(schemeFile);
     const SchemeNames before = readSchemeFile(file);
     const QString folder = pictureFolderOf(file);
     PictureCopies copies(folder);
+    const std::size_t face = std::size_t(faceNumber - 1);
     SchemeNames after = before;
-    after.at(std::size_t(faceNumber - 1)) = copies.add(picture);
+    after.at(face) = copies.add(picture);
     ItemWriter::Saved saved = std::max(copies.saved(), writeScheme(file, after));
     copies.keep();
     if (sameFiles(before, active.names()))
         saved = std::max(saved, active.makeActive(after));
-    trashUnusedPictures({before.at(std::size_t(faceNumber - 1))}, folder, active);
-    return saved;
+    trashUnusedPictures({before.at(face)}, folder, active);
+    return {after.at(face), saved};
 }
 
 bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)

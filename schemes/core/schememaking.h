@@ -25,13 +25,18 @@ struct MadeScheme
 // copies for faces 1 to 6, repeated in order when there are fewer than six.
 MadeScheme makeScheme(const QString &name, const QStringList &pictures);
 
+struct ReplacedFace
+{
+    QString picture; // the copy the face now names, "Moje\kocka.jpg"
+    ItemWriter::Saved saved;
+};
+
 // Puts a picture in place of one face of a scheme: a copy of it, in the
 // folder named after the scheme file, which is rewritten. When the scheme
 // is the active one, Obr.ini and the active scheme follow. The picture the
 // face showed goes to the trash when it lay in that folder and nothing names
 // it any more.
-ItemWriter::Saved replaceFace(const QString &schemeFile, int faceNumber, const QString &picture,
-                              ActiveScheme &active);
+ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active);
 
 // Moves a scheme file to the desktop's trash, and with it the pictures in its
 // folder that nothing else names (see trashUnusedPictures), so the reels

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QMimeData;
+class QTemporaryDir;
+
+// Pictures dropped on a window: the files a file manager drags, or the
+// picture a browser hands over itself, kept in a temporary file for as long
+// as this lives.
+class DroppedPictures
+{
+public:
+    // Whether a drop brings files or a picture.
+    static bool offered(const QMimeData *data);
+
+    explicit DroppedPictures(const QMimeData *data);
+    ~DroppedPictures();
+
+    const QStringList &files() const { return m_files; }
+    // A browser's picture is named as on the web page; empty for files.
+    const QString &pictureName() const { return m_pictureName; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_holder;
+    QStringList m_files;
+    QString m_pictureName;
+};
