@@ -270,8 +270,9 @@ TEST_P(DroppedPictures, MakeASchemeAsChosenOnesDoAndStayWhereTheyWere)
     EXPECT_EQ(selectedScheme(), made);
     EXPECT_EQ(readSchemeFile(made)[0], QString::fromUtf8(GetParam().madeOf));
     for (const QUrl &url : data.urls()) {
-        if (url.isLocalFile())
+        if (url.isLocalFile()) {
             EXPECT_TRUE(QFile::exists(url.toLocalFile())) << GetParam().what;
+        }
     }
 }
 
@@ -362,7 +363,8 @@ TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
 
     // The Menu key, as the window system reports it.
     list()->setCurrentItem(list()->item(0));
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, list()->visualItemRect(list()->currentItem()).center());
+    const QPoint item = list()->visualItemRect(list()->currentItem()).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, item, list()->mapToGlobal(item));
     QApplication::sendEvent(list(), &menuKey);
     menu = openMenu();
     ASSERT_NE(menu, nullptr) << "the Menu key";

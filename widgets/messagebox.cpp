@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -72,19 +71,17 @@ private:
     QMessageBox *m_box;
 };
 
-// The first button is the default and answers Esc.
+// The one button that is the default also answers Esc.
 QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
-                         const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons)
+                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), QMessageBox::NoButton, parent);
+    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
-    for (const auto &[button, caption] : buttons)
-        box->addButton(button)->setText(caption);
-    box->setDefaultButton(buttons.first().first);
-    box->setEscapeButton(buttons.first().first);
+    box->setDefaultButton(defaultButton);
+    box->setEscapeButton(defaultButton);
     // Some desktop themes put icons on a dialog's buttons; no other button of
     // the game has one.
     for (QAbstractButton *button : box->buttons())
@@ -106,18 +103,20 @@ QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon
 
 void showFailureMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::Warning, {{QMessageBox::Ok, QStringLiteral("OK")}});
+    showMessage(parent, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void showPlainMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::NoIcon, {{QMessageBox::Ok, QStringLiteral("OK")}});
+    showMessage(parent, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void askQuestion(QWidget *parent, const QString &text, const std::function<void()> &onYes)
 {
-    QMessageBox *box = showMessage(parent, text, QMessageBox::Question,
-                                   {{QMessageBox::No, QStringLiteral("&Ne")}, {QMessageBox::Yes, QStringLiteral("&Ano")}});
+    QMessageBox *box =
+        showMessage(parent, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box, onYes](QAbstractButton *button) {
         if (box->standardButton(button) == QMessageBox::Yes)
             onYes();

@@ -4,6 +4,7 @@
 #include "itemfile/filesave.h"
 #include "itemfile/itemfileerror.h"
 #include "platform/regularfile.h"
+#include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
 
 #include <QDir>
@@ -16,10 +17,7 @@ namespace {
 // A name a picture copy can have on Windows as well.
 QString windowsFileName(QString name)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    std::replace_if(
-        name.begin(), name.end(),
-        [](QChar character) { return character.unicode() < 0x20 || forbidden.contains(character); }, u'_');
+    std::replace_if(name.begin(), name.end(), isForbiddenInNames, u'_');
     return name;
 }
 

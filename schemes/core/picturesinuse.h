@@ -14,6 +14,6 @@ QString pictureFile(const QString &name);
 
 // Moves to the desktop's trash those of the pictures that lie in a scheme's
 // own folder and that no scheme file of the game folder, nor Obr.ini, nor the
-// active scheme names any more; then the folder too, when that leaves it empty. False
-// when one of them could not go.
+// active scheme names any more; then the folder too, when that leaves it
+// empty. False when one of them could not go.
 bool trashUnusedPictures(const QStringList &pictures, const QString &folder, const ActiveScheme &active);

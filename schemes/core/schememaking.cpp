@@ -12,7 +12,6 @@
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>

@@ -9,13 +9,6 @@
 
 namespace {
 
-const QString forbiddenCharacters = QStringLiteral("\\/:*?\"<>|");
-
-bool isForbidden(QChar character)
-{
-    return character.unicode() < 0x20 || forbiddenCharacters.contains(character);
-}
-
 // Windows keeps these names for its devices, with any extension.
 bool isDeviceName(const QString &name)
 {
@@ -26,11 +19,17 @@ bool isDeviceName(const QString &name)
 
 } // namespace
 
+bool isForbiddenInNames(QChar character)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    return character.unicode() < 0x20 || forbidden.contains(character);
+}
+
 std::optional<QString> schemeNameRefusal(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("Zadej název schématu.");
-    if (std::any_of(name.begin(), name.end(), isForbidden))
+    if (std::any_of(name.begin(), name.end(), isForbiddenInNames))
         return QStringLiteral("Název schématu nesmí obsahovat znaky \\ / : * ? \" < > |.");
     // A leading dot would hide the scheme from the list; Windows drops a trailing one.
     if (name.startsWith(u'.') || name.endsWith(u'.'))
@@ -59,7 +58,7 @@ QString freeSchemeName(const QString &name)
 QString proposedSchemeName(const QString &folderName)
 {
     QString name = folderName;
-    name.removeIf(isForbidden);
+    name.removeIf(isForbiddenInNames);
     name.remove(QRegularExpression(QStringLiteral("^[\\s.]+|[\\s.]+$")));
     return name.isEmpty() ? name : freeSchemeName(name);
 }

@@ -10,6 +10,10 @@
 // well: the game's files go back and forth between the two.
 inline const QString schemeFileSuffix = QStringLiteral(".schm");
 
+// A character Windows allows in no file name: \ / : * ? " < > | and the
+// control characters.
+bool isForbiddenInNames(QChar character);
+
 // Why a new scheme may not be called so, or nothing when it may.
 std::optional<QString> schemeNameRefusal(const QString &name);
 

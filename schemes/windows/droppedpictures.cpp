@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/droppedpictures.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
@@ -21,9 +22,15 @@ QStringList localFiles(const QMimeData *data)
 
 } // namespace
 
-bool DroppedPictures::offered(const QMimeData *data)
+// A file manager told its files were moved would delete them.
+bool DroppedPictures::acceptAsCopy(QDropEvent *event)
 {
-    return !localFiles(data).isEmpty() || data->hasImage();
+    const QMimeData *data = event->mimeData();
+    if ((localFiles(data).isEmpty() && !data->hasImage()) || !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 DroppedPictures::DroppedPictures(const QMimeData *data)

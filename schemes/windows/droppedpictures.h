@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QDropEvent;
 class QMimeData;
 class QTemporaryDir;
 
@@ -15,8 +16,8 @@ class QTemporaryDir;
 class DroppedPictures
 {
 public:
-    // Whether a drop brings files or a picture.
-    static bool offered(const QMimeData *data);
+    // Takes a drag, or a drop, that brings files or a picture, as a copy.
+    static bool acceptAsCopy(QDropEvent *event);
 
     explicit DroppedPictures(const QMimeData *data);
     ~DroppedPictures();

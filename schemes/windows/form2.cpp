@@ -63,6 +63,8 @@ Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher,
     buildSchemeMenu();
 }
 
+Form2::~Form2() = default;
+
 // Made from the bottom of the stacking order up.
 void Form2::buildControls()
 {
@@ -215,31 +217,28 @@ void Form2::newSchemeFromPictures()
 {
     const QStringList chosen = m_choosePictures(this, PictureCount::Several);
     if (!chosen.isEmpty())
-        offerScheme(chosen, {}, nullptr);
+        offerScheme(chosen, {});
 }
 
-// A drop copies: a file manager told it moved its files would delete them.
 void Form2::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DroppedPictures::offered(event->mimeData()) && event->possibleActions().testFlag(Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    DroppedPictures::acceptAsCopy(event);
 }
 
+// A browser's picture is kept until the next drop, so it is there when the
+// name is given.
 void Form2::dropEvent(QDropEvent *event)
 {
-    auto dropped = std::make_shared<DroppedPictures>(event->mimeData());
-    if (dropped->files().isEmpty())
+    if (!DroppedPictures::acceptAsCopy(event))
         return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    offerScheme(dropped->files(), dropped->pictureName(), dropped);
+    m_dropped = std::make_unique<DroppedPictures>(event->mimeData());
+    if (!m_dropped->files().isEmpty())
+        offerScheme(m_dropped->files(), m_dropped->pictureName());
 }
 
 // The pictures are checked before the name is asked for; the scheme is made
-// once the name is given. Dropped pictures are kept until then.
-void Form2::offerScheme(const QStringList &chosen, QString origin, const std::shared_ptr<DroppedPictures> &dropped)
+// once the name is given.
+void Form2::offerScheme(const QStringList &chosen, QString origin)
 {
     const QStringList pictures = schemePictures(chosen);
     if (!doneOrTold(this, [&pictures] {
@@ -250,8 +249,7 @@ void Form2::offerScheme(const QStringList &chosen, QString origin, const std::sh
     if (origin.isEmpty())
         origin = QFileInfo(pictures.first()).absoluteDir().dirName();
     auto *dialog = new SchemeNameDialog(proposedSchemeName(origin), pictures.size(), chosen.size(), this);
-    connect(dialog, &QDialog::accepted, this,
-            [this, dialog, pictures, dropped] { makeSchemeNamed(dialog->name(), pictures); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog, pictures] { makeSchemeNamed(dialog->name(), pictures); });
     dialog->open();
 }
 

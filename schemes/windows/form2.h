@@ -31,6 +31,7 @@ class Form2 : public FormWindow
 public:
     Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher, WindowSlot<Form3> &gallery,
           QWidget *opener);
+    ~Form2() override;
 
     // How this window, and the gallery it opens, ask for pictures.
     void setPictureChooser(PictureChooser chooser) { m_choosePictures = std::move(chooser); }
@@ -52,7 +53,7 @@ private:
     void Command3_Click();
 
     void newSchemeFromPictures();
-    void offerScheme(const QStringList &chosen, QString origin, const std::shared_ptr<DroppedPictures> &dropped);
+    void offerScheme(const QStringList &chosen, QString origin);
     void makeSchemeNamed(const QString &name, const QStringList &pictures);
     void deleteSelectedScheme();
 
@@ -61,6 +62,7 @@ private:
     Launcher &m_launcher;
     WindowSlot<Form3> &m_gallery;
     PictureChooser m_choosePictures = choosePicturesInDialog;
+    std::unique_ptr<DroppedPictures> m_dropped;
 
     PictureBox *Image1 = nullptr;
     PictureBox *Image2 = nullptr;

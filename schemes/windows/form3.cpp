@@ -152,34 +152,26 @@ void Form3::chooseFace(int faceNumber)
         replaceFaceWith(faceNumber, chosen.first());
 }
 
-// A drop copies: a file manager told it moved its files would delete them.
 void Form3::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DroppedPictures::offered(event->mimeData()) && event->possibleActions().testFlag(Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    DroppedPictures::acceptAsCopy(event);
 }
 
+// Only a face takes the picture.
 void Form3::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (faceAt(event->position().toPoint()) > 0) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
+    if (faceAt(event->position().toPoint()) == 0 || !DroppedPictures::acceptAsCopy(event))
         event->ignore();
-    }
 }
 
 void Form3::dropEvent(QDropEvent *event)
 {
     const int faceNumber = faceAt(event->position().toPoint());
-    const DroppedPictures dropped(event->mimeData());
-    if (faceNumber == 0 || dropped.files().isEmpty())
+    if (faceNumber == 0 || !DroppedPictures::acceptAsCopy(event))
         return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    replaceFaceWith(faceNumber, schemePictures(dropped.files()).first());
+    const DroppedPictures dropped(event->mimeData());
+    if (!dropped.files().isEmpty())
+        replaceFaceWith(faceNumber, schemePictures(dropped.files()).first());
 }
 
 void Form3::replaceFaceWith(int faceNumber, const QString &picture)
