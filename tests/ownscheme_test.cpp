@@ -11,7 +11,6 @@
 #include "support/windowtest.h"
 
 #include <QAccessible>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,17 +34,6 @@ const std::array<QColor, 8> pictureColours = {faceColours[0], faceColours[1], fa
 QColor colourOf(const QImage &picture)
 {
     return picture.isNull() ? QColor() : QColor(picture.pixel(5, 5));
-}
-
-QStringList listing()
-{
-    QStringList names;
-    QDirIterator entries(QStringLiteral("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        names << entries.next();
-    names.sort();
-    return names;
 }
 
 // The settings window over the main window with the test scheme active. The
@@ -311,7 +299,7 @@ TEST_F(OwnScheme, AUsedNameIsOfferedAndGivenWithANumber)
 TEST_F(OwnScheme, AForbiddenNameIsRefusedAndTheDialogWaitsForAnother)
 {
     choice << brought(QStringLiteral("1.png"), Qt::red);
-    const QStringList before = listing();
+    const QStringList before = everythingBelow();
     pickFromListMenu(Qt::Key_N);
     SchemeNameDialog *dialog = nameDialog();
     ASSERT_NE(dialog, nullptr);
@@ -320,7 +308,7 @@ TEST_F(OwnScheme, AForbiddenNameIsRefusedAndTheDialogWaitsForAnother)
     QMessageBox *refusal = onlyMessage();
     ASSERT_NE(refusal, nullptr);
     EXPECT_TRUE(refusal->text().contains(QStringLiteral("\\ / : * ? \" < > |"))) << refusal->text().toStdString();
-    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(everythingBelow(), before);
     QTest::keyClick(refusal, Qt::Key_Return);
     settle();
 
@@ -331,7 +319,7 @@ TEST_F(OwnScheme, AForbiddenNameIsRefusedAndTheDialogWaitsForAnother)
 
 TEST_F(OwnScheme, CancellingTheNameOrTheChoiceMakesNothing)
 {
-    const QStringList before = listing();
+    const QStringList before = everythingBelow();
     pickFromListMenu(Qt::Key_N);
     EXPECT_EQ(nameDialog(), nullptr) << "nothing chosen";
 
@@ -342,7 +330,7 @@ TEST_F(OwnScheme, CancellingTheNameOrTheChoiceMakesNothing)
     QTest::keyClick(control(dialog, "name"), Qt::Key_Escape);
     settle();
     EXPECT_EQ(nameDialog(), nullptr);
-    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(everythingBelow(), before);
 }
 
 TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
@@ -528,7 +516,7 @@ private:
 TEST_F(OwnSchemeOnAFullDisk, LeavesTheGameFolderAsItWas)
 {
     choice << brought(QStringLiteral("1.png"), Qt::red) << broughtNoise(QStringLiteral("2.png"), 200);
-    const QStringList before = listing();
+    const QStringList before = everythingBelow();
     pickFromListMenu(Qt::Key_N);
     SchemeNameDialog *dialog = nameDialog();
     ASSERT_NE(dialog, nullptr);
@@ -538,7 +526,7 @@ TEST_F(OwnSchemeOnAFullDisk, LeavesTheGameFolderAsItWas)
     QMessageBox *failure = onlyMessage();
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->text().contains(QStringLiteral("nelze zapsat"))) << failure->text().toStdString();
-    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(everythingBelow(), before);
     EXPECT_TRUE(list()->findItems(QStringLiteral("Dovolená.schm"), Qt::MatchExactly).isEmpty());
 }
 

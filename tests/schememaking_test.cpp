@@ -14,20 +14,9 @@
 #include "support/testhome.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QLocale>
 
 namespace {
-
-QStringList listing(const QString &folder = QStringLiteral("."))
-{
-    QStringList names;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        names << entries.next();
-    names.sort();
-    return names;
-}
 
 QColor colourOfPicture(const QString &name)
 {
@@ -232,11 +221,11 @@ TEST_P(PictureRefusal, ComesBeforeAnythingIsWrittenAndSaysWhy)
     EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().told))) << GetParam().what << ": " << told.toStdString();
 
     writeBytes(QStringLiteral("Obr.ini"), "kostka1.jpg\r\n");
-    const QStringList before = listing();
+    const QStringList before = everythingBelow();
     QStringList pictures = broughtSix();
     pictures[2] = refused;
     EXPECT_ANY_THROW(makeScheme(QStringLiteral("Moje"), pictures)) << GetParam().what;
-    EXPECT_EQ(listing(), before) << GetParam().what;
+    EXPECT_EQ(everythingBelow(), before) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,7 +312,7 @@ TEST_F(FaceReplacement, OfAHandWrittenSchemeCopiesIntoAFolderNamedAfterIt)
 TEST_F(FaceReplacement, ThatFailsLeavesTheSchemeAndItsFolderAsTheyWere)
 {
     const QByteArray scheme = readBytes(made);
-    const QStringList before = listing();
+    const QStringList before = everythingBelow();
     EXPECT_ANY_THROW(replaceFace(made, 2, QStringLiteral("/nikde/nic.png"), active));
     // The scheme file cannot be replaced: a folder stands where its new file would go.
     QFile::remove(made);
@@ -331,7 +320,7 @@ TEST_F(FaceReplacement, ThatFailsLeavesTheSchemeAndItsFolderAsTheyWere)
     EXPECT_ANY_THROW(replaceFace(made, 2, brought(QStringLiteral("nový.png"), Qt::black), active));
     QDir().rmdir(made);
     writeBytes(made, scheme);
-    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(everythingBelow(), before);
 }
 
 TEST_F(SchemeMaking, DeletingTrashesTheSchemeWithThePicturesNothingElseNames)
