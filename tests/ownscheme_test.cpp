@@ -65,11 +65,11 @@ protected:
         return opened;
     }
 
-    QString brought(const QString &name, QColor colour, QSize size = {161, 157})
+    QString brought(const QString &name, QColor colour)
     {
         const QString path = m_brought.filePath(QStringLiteral("Dovolená/") + name);
         QDir().mkpath(QFileInfo(path).path());
-        writePicture(path, colour, size);
+        writePicture(path, colour);
         return path;
     }
 
