@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
+#include "itemfile/filesave.h"
+
 #include <QString>
 #include <QStringView>
 
 // Writes a small text file item by item, one item per line, CR LF line ends,
 // in Windows-1250 unless the text needs UTF-8 (encodeTextFile,
-// platform/codepage.h). The new content goes to a file beside the target,
-// which commit() puts in its place in one step once every byte is written
-// and synced: a failed save leaves the old file as it was. Only a regular
-// file inside the current folder is written (a link to one there is
-// followed), and only when the user may write it; where no file can be made
-// beside it, the existing file is rewritten in place.
+// platform/codepage.h), saved as FileSave saves a file: a failed save leaves
+// the old file as it was.
 class ItemWriter
 {
 public:
     // Throws ItemFileError (WriteFailed) when the file cannot be written.
     explicit ItemWriter(const QString &fileName);
-    ~ItemWriter();
-    ItemWriter(const ItemWriter &) = delete;
-    ItemWriter &operator=(const ItemWriter &) = delete;
 
     // Writes the text as it stands, unquoted.
     void write(QStringView item);
@@ -28,11 +22,7 @@ public:
     // written otherwise (commas, line ends, leading spaces or quote).
     void writeReadable(QStringView item);
 
-    // What a done save can promise.
-    enum class Saved {
-        ForGood,       // the disk has the new file in its place
-        UntilPowerCut, // in its place, but the folder could not be synced: a power cut may bring the old file back
-    };
+    using Saved = FileSave::Saved;
 
     // Throws ItemFileError (WriteFailed) when the old file is still in place;
     // without it nothing is replaced.
@@ -41,16 +31,7 @@ public:
     static bool needsQuotes(QStringView item);
 
 private:
-    [[noreturn]] void fail();
-    void release();
-    Saved commitReplacing(const QByteArray &content);
-    void commitInPlace(const QByteArray &content);
-
-    QString m_fileName;
-    QByteArray m_target;    // the file to replace, links resolved
-    QByteArray m_temporary; // the new file beside it, until it takes the target's place
-    bool m_inPlace = false;
-    int m_fd = -1;
+    FileSave m_file;
     QString m_text;
 };
 

@@ -5,6 +5,7 @@
 #include "itemfile/itemwriter.h"
 #include "itemfile/stalesaves.h"
 #include "support/describedcase.h"
+#include "support/smallfilesystem.h"
 #include "support/tempfolder.h"
 
 #include <QDateTime>
@@ -15,10 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <functional>
+#include <optional>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -393,33 +393,25 @@ protected:
     void SetUp() override
     {
         InTempFolder::SetUp();
-        QDir().mkdir(QStringLiteral("full"));
-        if (::mount("tmpfs", "full", "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
-        m_mounted = true;
+        m_disk.emplace(QStringLiteral("full"), "64k");
+        if (!m_disk->mounted())
+            GTEST_SKIP() << m_disk->refusal().toStdString();
     }
     void TearDown() override
     {
-        if (m_mounted)
-            ::umount2("full", MNT_DETACH);
+        m_disk.reset();
         InTempFolder::TearDown();
     }
 
 private:
-    bool m_mounted = false;
+    std::optional<SmallFileSystem> m_disk;
 };
 
 TEST_F(FullDisk, LeavesTheOldFileByteForByte)
 {
     const QByteArray old(78, 'o');
     writeBytes(QStringLiteral("full/Obr.ini"), old);
-    {
-        QFile filler(QStringLiteral("full/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    SmallFileSystem::fill(QStringLiteral("full/filler"));
     ASSERT_FALSE(saved(QStringLiteral("full/Obr.ini"), QStringList(6, QStringLiteral("kostka.jpg"))));
     EXPECT_EQ(readBytes(QStringLiteral("full/Obr.ini")), old);
     EXPECT_EQ(QDir(QStringLiteral("full")).entryList(QDir::Files, QDir::Name), QStringList({"Obr.ini", "filler"}));

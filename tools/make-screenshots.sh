@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots in docs/screenshots, every window at scale factors 1
-# and 2, in Czech, on a virtual X server with the openbox window manager, and
-# the main window with pictures people bring. Needs xvfb, openbox, xdotool,
-# imagemagick, libimage-exiftool-perl and the cs_CZ.UTF-8 locale (locales,
-# locale-gen).
+# and 2, in Czech, on a virtual X server with the openbox window manager, a
+# scheme made of four drawings, and the main window with pictures people
+# bring. Needs xvfb, openbox, xdotool, imagemagick, libimage-exiftool-perl and
+# the cs_CZ.UTF-8 locale (locales, locale-gen).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,19 +12,38 @@ build="$repo/build"
 cmake --build "$build" --target pikol_screenshots
 shooter="$build/tools/screenshots/pikol_screenshots"
 
-# The shipped game files, so earlier choices in the game folder do not show.
 folder="$(mktemp -d)"
 brought="$(mktemp -d)"
-trap 'rm -rf "$folder" "$brought"' EXIT
-cp -r "$repo/assets/game/." "$folder"
+trip="$(mktemp -d)/Výlet na hory"
+trap 'rm -rf "$folder" "$brought" "$(dirname "$trip")"' EXIT
+
+# Four drawings for a scheme of the user's own: faces 5 and 6 repeat the first two.
+mkdir -p "$trip"
+cd "$trip"
+convert -size 161x157 gradient:'#7ec8f0'-'#e8f6ff' -fill '#f7d038' -draw 'circle 128,30 146,30' \
+    -fill '#5da642' -draw 'ellipse 80,170 120,60 0,360' -fill '#c0392b' -draw 'rectangle 46,82 96,122' \
+    -fill '#7b3f1d' -draw 'polygon 40,84 71,58 102,84' "1 chalupa.png"
+convert -size 161x157 gradient:'#f6a04d'-'#fde7c8' -fill '#8a8f99' -draw 'polygon 0,157 62,40 124,157' \
+    -fill '#6f7580' -draw 'polygon 60,157 118,62 176,157' -fill white -draw 'polygon 50,63 62,40 74,63' \
+    -draw 'polygon 108,78 118,62 128,78' "2 hory.png"
+convert -size 161x157 gradient:'#0b1d4a'-'#24407a' -fill '#f4f1d0' -draw 'circle 40,40 56,40' \
+    -fill '#0b1d4a' -draw 'circle 48,34 62,34' -fill white -draw 'point 100,30' -draw 'point 130,60' \
+    -draw 'point 90,80' -draw 'point 140,20' -draw 'point 70,110' -fill '#1d3320' \
+    -draw 'polygon 0,157 30,100 60,157' -draw 'polygon 50,157 85,90 120,157' "3 noc.png"
+convert -size 161x157 gradient:'#9fd8ff'-'#ffffff' -fill '#2f7fbf' -draw 'rectangle 0,95 161,157' \
+    -fill '#8a5a2b' -draw 'polygon 50,100 110,100 100,115 60,115' -fill white \
+    -draw 'polygon 80,98 80,50 108,96' "4 jezero.png"
+cd "$repo"
 
 out="$repo/docs/screenshots"
 mkdir -p "$out"
 for scale in 1 2; do
-    (cd "$folder" && cp "$repo/assets/game/Obr.ini" . &&
+    # The shipped game files afresh, so earlier choices and the scheme made before do not show.
+    rm -rf "$folder" && mkdir "$folder" && cp -r "$repo/assets/game/." "$folder"
+    (cd "$folder" &&
         LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 QT_SCALE_FACTOR=$scale SDL_AUDIODRIVER=dummy \
         xvfb-run -a -s "-screen 0 1280x1024x24" \
-        sh -c 'openbox & sleep 1; "$0" "$@"' "$shooter" "$out" "-${scale}x")
+        sh -c 'openbox & sleep 1; "$0" "$@"' "$shooter" "$out" "-${scale}x" "$trip")
 done
 
 # The reels start with faces 5, 3 and 6: a WebP die face, a drawn one and a

@@ -71,15 +71,17 @@ private:
     QMessageBox *m_box;
 };
 
-void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+// The one button that is the default also answers Esc.
+QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
+                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, QStringLiteral("PIKOL"), QString(), buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box->setText(fittingText(text, box->fontMetrics(), screen->availableGeometry()));
-    box->setDefaultButton(QMessageBox::Ok);
-    box->setEscapeButton(QMessageBox::Ok);
+    box->setDefaultButton(defaultButton);
+    box->setEscapeButton(defaultButton);
     // Some desktop themes put icons on a dialog's buttons; no other button of
     // the game has one.
     for (QAbstractButton *button : box->buttons())
@@ -94,16 +96,29 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
         QObject::connect(box, &QDialog::finished, box,
                          [window = QPointer<QWidget>(parent->window())] { activateNearestShown({window}); });
     }
+    return box;
 }
 
 } // namespace
 
 void showFailureMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::Warning);
+    showMessage(parent, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void showPlainMessage(QWidget *parent, const QString &text)
 {
-    showMessage(parent, text, QMessageBox::NoIcon);
+    showMessage(parent, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void askQuestion(QWidget *parent, const QString &text, const std::function<void()> &onYes)
+{
+    QMessageBox *box =
+        showMessage(parent, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, onYes](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            onYes();
+    });
 }

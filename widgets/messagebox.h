@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Tells the user about a failure without stopping the program: the box is
@@ -10,3 +12,6 @@ class QWidget;
 void showFailureMessage(QWidget *parent, const QString &text);
 // The same with nothing but the text and an OK button: no icon.
 void showPlainMessage(QWidget *parent, const QString &text);
+// Asks a question the user answers "Ano" or "Ne" ("Ne" is the default and
+// Esc); the action runs on "Ano". It does not block either.
+void askQuestion(QWidget *parent, const QString &text, const std::function<void()> &onYes);

@@ -6,7 +6,13 @@
 #include "platform/picturedecoder.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
+#include "schemes/core/schememaking.h"
+#include "schemes/core/schemename.h"
+#include "schemes/core/schemepictures.h"
+#include "schemes/windows/droppedpictures.h"
 #include "schemes/windows/form3.h"
+#include "schemes/windows/schemefailure.h"
+#include "schemes/windows/schemenamedialog.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/filelist.h"
@@ -14,11 +20,16 @@
 #include "widgets/twips.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -47,8 +58,12 @@ Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher,
     setWindowTitle(QStringLiteral("Nastavení:"));
     setFixedSize(twipsSize(4605, 3315));
     fillBackground(this, white);
+    setAcceptDrops(true);
     buildControls();
+    buildSchemeMenu();
 }
+
+Form2::~Form2() = default;
 
 // Made from the bottom of the stacking order up.
 void Form2::buildControls()
@@ -80,6 +95,8 @@ void Form2::buildControls()
     Text1 = new QLineEdit(QStringLiteral("Puntíky.schm"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 2400, 2895, 285));
+    // Pictures dropped on the field make a scheme as anywhere in the window.
+    Text1->setAcceptDrops(false);
 
     QPushButton *Command2 = makeButton(Frame1, "Command2", twipsRect(3120, 1680, 1095, 195),
                                        QStringLiteral("Zobrazit vše"));
@@ -103,12 +120,34 @@ void Form2::buildControls()
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
 }
 
+// The list's menu opens with a right click, the Menu key or Shift+F10.
+void Form2::buildSchemeMenu()
+{
+    m_schemeMenu = new QMenu(this);
+    m_schemeMenu->addAction(QStringLiteral("&Nové schéma z obrázků…"), this, &Form2::newSchemeFromPictures);
+    m_deleteScheme = m_schemeMenu->addAction(QStringLiteral("&Smazat schéma"), this, &Form2::deleteSelectedScheme);
+
+    File1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(File1, &QWidget::customContextMenuRequested, this, &Form2::File1_ContextMenu);
+    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), File1, nullptr, nullptr,
+                                       Qt::WidgetShortcut);
+    connect(keyboardMenu, &QShortcut::activated, this, [this] {
+        const QList<QListWidgetItem *> selected = File1->selectedItems();
+        File1_ContextMenu(selected.isEmpty() ? QPoint() : File1->visualItemRect(selected.first()).center());
+    });
+}
+
+void Form2::fillSchemeList()
+{
+    File1->clear();
+    File1->addItems(QDir::current().entryList({QLatin1Char('*') + schemeFileSuffix}, QDir::Files,
+                                              QDir::Name | QDir::IgnoreCase | QDir::LocaleAware));
+}
+
 void Form2::Form_Load()
 {
     Image2->setPicture(m_background);
-    const QStringList schemeFiles = QDir::current().entryList(
-        {QStringLiteral("*.schm")}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    File1->addItems(schemeFiles);
+    fillSchemeList();
 }
 
 // A file that vanished or names no picture empties the preview, on purpose:
@@ -126,6 +165,14 @@ void Form2::File1_Click()
     } catch (const PictureError &) {
         Image1->setPicture({});
     }
+}
+
+// A right click selects the scheme under the mouse first; the menu acts on
+// the selected one.
+void Form2::File1_ContextMenu(QPoint at)
+{
+    m_deleteScheme->setEnabled(!File1->selectedItems().isEmpty());
+    m_schemeMenu->popup(File1->viewport()->mapToGlobal(at));
 }
 
 // A scheme that cannot be read leaves the active one and Obr.ini as they
@@ -153,11 +200,99 @@ void Form2::Command1_Click()
 // window opened anew brings it forward.
 void Form2::Command2_Click()
 {
-    m_gallery.showOrRaise([this] { return new Form3(Text1->text(), m_background, this); });
+    m_gallery.showOrRaise([this] {
+        auto *gallery = new Form3(Text1->text(), m_background, m_scheme, this);
+        gallery->setPictureChooser(m_choosePictures);
+        return gallery;
+    });
 }
 
 // Having no volume control to start is no reason to bother the user.
 void Form2::Command3_Click()
 {
     m_launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal);
+}
+
+void Form2::newSchemeFromPictures()
+{
+    const QStringList chosen = m_choosePictures(this, PictureCount::Several);
+    if (!chosen.isEmpty())
+        offerScheme(chosen, {});
+}
+
+void Form2::dragEnterEvent(QDragEnterEvent *event)
+{
+    DroppedPictures::acceptAsCopy(event);
+}
+
+// A browser's picture is kept until the next drop, so it is there when the
+// name is given.
+void Form2::dropEvent(QDropEvent *event)
+{
+    if (!DroppedPictures::acceptAsCopy(event))
+        return;
+    m_dropped = std::make_unique<DroppedPictures>(event->mimeData());
+    if (!m_dropped->files().isEmpty())
+        offerScheme(m_dropped->files(), m_dropped->pictureName());
+}
+
+// The pictures are checked before the name is asked for; the scheme is made
+// once the name is given.
+void Form2::offerScheme(const QStringList &chosen, QString origin)
+{
+    const QStringList pictures = schemePictures(chosen);
+    if (!doneOrTold(this, [&pictures] {
+            for (const QString &picture : pictures)
+                checkPicture(picture);
+        }))
+        return;
+    if (origin.isEmpty())
+        origin = QFileInfo(pictures.first()).absoluteDir().dirName();
+    auto *dialog = new SchemeNameDialog(proposedSchemeName(origin), pictures.size(), chosen.size(), this);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, pictures] { makeSchemeNamed(dialog->name(), pictures); });
+    dialog->open();
+}
+
+// The new scheme stands selected in the list, with its preview.
+void Form2::makeSchemeNamed(const QString &name, const QStringList &pictures)
+{
+    MadeScheme made{};
+    if (!doneOrTold(this, [&] { made = makeScheme(name, pictures); }))
+        return;
+    fillSchemeList();
+    for (QListWidgetItem *item : File1->findItems(made.fileName, Qt::MatchExactly)) {
+        item->setSelected(true);
+        File1->scrollToItem(item);
+    }
+    if (made.saved == ItemWriter::Saved::UntilPowerCut)
+        showFailureMessage(this, untilPowerCutMessage(made.fileName));
+}
+
+// The scheme in the same row afterwards is selected, as a file manager does.
+void Form2::deleteSelectedScheme()
+{
+    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString scheme = selected.first()->text();
+    const int row = File1->row(selected.first());
+    const QString question = QStringLiteral("Smazat schéma „%1“?\nPřesune se do koše i s obrázky, které do hry "
+                                            "přineslo a nic jiného je nepoužívá.")
+                                 .arg(scheme);
+    askQuestion(this, question, [this, scheme, row] {
+        bool allPicturesGone = false;
+        if (!doneOrTold(this, [&] { allPicturesGone = deleteScheme(scheme, m_scheme); }))
+            return;
+        fillSchemeList();
+        if (File1->count() > 0) {
+            File1->item(qMin(row, File1->count() - 1))->setSelected(true);
+        } else {
+            Text1->clear();
+            Image1->setPicture({});
+        }
+        if (!allPicturesGone)
+            showFailureMessage(this, QStringLiteral("Schéma „%1“ je v koši, některé jeho obrázky ale do koše "
+                                                    "přesunout nešlo.")
+                                         .arg(scheme));
+    });
 }

@@ -4,13 +4,22 @@
 #include "itemfile/itemfileerror.h"
 #include "platform/picturedecoder.h"
 #include "schemes/core/schemefile.h"
+#include "schemes/core/schememaking.h"
+#include "schemes/core/schemepictures.h"
+#include "schemes/windows/droppedpictures.h"
+#include "schemes/windows/schemefailure.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebox.h"
 #include "widgets/twips.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -18,17 +27,25 @@ namespace {
 constexpr std::array<QPoint, 6> facePositions = {QPoint(240, 240),  QPoint(2880, 240),  QPoint(5520, 240),
                                                  QPoint(240, 2760), QPoint(2880, 2760), QPoint(5520, 2760)};
 
+// The outline round a face's box; a picture dropped inside it is for that face.
+QRect faceFrame(std::size_t index)
+{
+    return twipsRect(facePositions[index].x(), facePositions[index].y(), 2415, 2370);
+}
+
 } // namespace
 
-Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *opener)
+Form3::Form3(const QString &schemeFile, const QImage &background, ActiveScheme &scheme, QWidget *opener)
     : FormWindow(opener, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::Centred, Icon::None,
                  Taskbar::Hidden)
     , m_schemeFile(schemeFile)
     , m_background(background)
+    , m_scheme(scheme)
 {
     setWindowTitle(QStringLiteral("Zobrazení grafiky (výstup):"));
     resize(twipsSize(8175, 5580));
     fillBackground(this, windowYellow);
+    setAcceptDrops(true);
 
     // Made from the bottom of the stacking order up.
     using Sizing = PictureBox::Sizing;
@@ -43,12 +60,29 @@ Form3::Form3(const QString &schemeFile, const QImage &background, QWidget *opene
     }
     for (std::size_t i = 0; i < facePositions.size(); ++i) {
         const QByteArray name = "Shape" + QByteArray::number(int(i) + 1);
-        const QPoint at = facePositions[i];
-        makeOutline(this, name.constData(), twipsRect(at.x(), at.y(), 2415, 2370));
+        makeOutline(this, name.constData(), faceFrame(i));
     }
     QPushButton *Command1 = makeButton(this, "Command1", twipsRect(0, 5280, 8175, 255), QStringLiteral("Zpět"));
     setFirstFocus(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    buildFaceMenus();
+}
+
+// One menu for a picture, one that asks which. The Menu key opens the second
+// through contextMenuEvent, Shift+F10 as well.
+void Form3::buildFaceMenus()
+{
+    m_faceMenu = new QMenu(this);
+    m_faceMenu->addAction(QStringLiteral("&Vyměnit obrázek…"), this, [this] { chooseFace(m_menuFace); });
+    m_facesMenu = new QMenu(this);
+    QMenu *faces = m_facesMenu->addMenu(QStringLiteral("&Vyměnit obrázek"));
+    for (int face = 1; face <= schemeFaceCount; ++face)
+        faces->addAction(QStringLiteral("Obrázek &%1…").arg(face), this, [this, face] { chooseFace(face); });
+
+    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(keyboardMenu, &QShortcut::activated, this,
+            [this] { showFaceMenu(0, mapToGlobal(focusWidget() ? focusWidget()->geometry().center() : QPoint())); });
 }
 
 // Shows what it can; whatever is missing is told once, in one message.
@@ -64,10 +98,7 @@ void Form3::Form_Load()
         missing.append(error.userMessage());
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
-        faceImages[std::size_t(i)]->setAccessibleDescription(names[i]);
-        try {
-            faceImages[std::size_t(i)]->setPicture(decodePicture(names[i], {}, devicePixelRatioF()));
-        } catch (const PictureError &) {
+        if (!showFace(int(i) + 1, names[i])) {
             const QString message = QStringLiteral("Obrázek „%1“ nelze načíst.").arg(names[i]);
             if (!missing.contains(message))
                 missing.append(message);
@@ -77,4 +108,78 @@ void Form3::Form_Load()
     if (!missing.isEmpty())
         showFailureMessage(this, QStringLiteral("Schéma „%1“ nelze zobrazit celé.\n").arg(m_schemeFile)
                                      + missing.join(QLatin1Char('\n')));
+}
+
+bool Form3::showFace(int faceNumber, const QString &name)
+{
+    PictureBox *box = faceImages[std::size_t(faceNumber - 1)];
+    box->setAccessibleDescription(name);
+    try {
+        box->setPicture(decodePicture(name, {}, devicePixelRatioF()));
+        return true;
+    } catch (const PictureError &) {
+        box->setPicture({});
+        return false;
+    }
+}
+
+int Form3::faceAt(QPoint at) const
+{
+    for (std::size_t i = 0; i < facePositions.size(); ++i) {
+        if (faceFrame(i).contains(at))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+// A right click on a picture offers to replace that one; from the keyboard,
+// or beside the pictures, the menu asks which.
+void Form3::contextMenuEvent(QContextMenuEvent *event)
+{
+    showFaceMenu(event->reason() == QContextMenuEvent::Mouse ? faceAt(event->pos()) : 0, event->globalPos());
+}
+
+void Form3::showFaceMenu(int faceNumber, QPoint at)
+{
+    m_menuFace = faceNumber;
+    (faceNumber > 0 ? m_faceMenu : m_facesMenu)->popup(at);
+}
+
+void Form3::chooseFace(int faceNumber)
+{
+    const QStringList chosen = m_choosePicture(this, PictureCount::One);
+    if (!chosen.isEmpty())
+        replaceFaceWith(faceNumber, chosen.first());
+}
+
+void Form3::dragEnterEvent(QDragEnterEvent *event)
+{
+    DroppedPictures::acceptAsCopy(event);
+}
+
+// Only a face takes the picture.
+void Form3::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (faceAt(event->position().toPoint()) == 0 || !DroppedPictures::acceptAsCopy(event))
+        event->ignore();
+}
+
+void Form3::dropEvent(QDropEvent *event)
+{
+    const int faceNumber = faceAt(event->position().toPoint());
+    if (faceNumber == 0 || !DroppedPictures::acceptAsCopy(event))
+        return;
+    const DroppedPictures dropped(event->mimeData());
+    if (!dropped.files().isEmpty())
+        replaceFaceWith(faceNumber, schemePictures(dropped.files()).first());
+}
+
+void Form3::replaceFaceWith(int faceNumber, const QString &picture)
+{
+    ReplacedFace replaced{};
+    if (!doneOrTold(this, [&] { replaced = replaceFace(m_schemeFile, faceNumber, picture, m_scheme); }))
+        return;
+    showFace(faceNumber, replaced.picture);
+    if (replaced.saved == ItemWriter::Saved::UntilPowerCut)
+        showFailureMessage(this, untilPowerCutMessage(m_schemeFile));
 }

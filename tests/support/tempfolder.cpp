@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -31,6 +32,17 @@ QByteArray InTempFolder::readBytes(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QStringList InTempFolder::everythingBelow()
+{
+    QStringList names;
+    QDirIterator entries(QStringLiteral("."), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        names << entries.next();
+    names.sort();
+    return names;
 }
 
 void InTempFolder::writePicture(const QString &fileName, QColor colour, QSize size)

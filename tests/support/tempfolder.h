@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QSize>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +20,9 @@ protected:
 
     static void writeBytes(const QString &fileName, const QByteArray &bytes);
     static QByteArray readBytes(const QString &fileName);
+    // Every file and folder below the current folder, sorted, to compare a
+    // folder before and after.
+    static QStringList everythingBelow();
     // A one-colour picture file, in whatever format the name's suffix asks for.
     static void writePicture(const QString &fileName, QColor colour, QSize size = {161, 157});
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens every window of the game the way a user would, on a clock that moves
 // only when told, and saves a picture of each with its window frame into the
-// folder given on the command line. Run it in a copy of the game folder under
-// an X server with a window manager (make-screenshots.sh does).
+// folder given on the command line; then makes a scheme of the pictures in
+// the folder given last, as if chosen in the file dialog. Run it in a copy of
+// the game folder under an X server with a window manager
+// (make-screenshots.sh does).
 
 #include "game/windows/form1.h"
 #include "info/windows/frmsplash.h"
@@ -10,12 +12,16 @@
 #include "platform/launcher.h"
 #include "platform/registry.h"
 #include "platform/virtualclock.h"
+#include "schemes/windows/form2.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QProcess>
 #include <QTimer>
@@ -58,12 +64,12 @@ void pick(QWidget *settings, const QString &scheme)
     letWindowsSettle();
 }
 
-// Takes a picture of a window with ImageMagick's import into the named file
-// of the folder, and says where it went.
-bool import(const QWidget *window, QStringList options, const QDir &out, const QString &name)
+// Takes a picture of an X window ("root" for the whole screen) with
+// ImageMagick's import into the named file of the folder, and says where it went.
+bool import(const QString &window, QStringList options, const QDir &out, const QString &name)
 {
     const QString path = out.filePath(name + QStringLiteral(".png"));
-    options << QStringLiteral("-window") << QString::number(window->winId()) << path;
+    options << QStringLiteral("-window") << window << path;
     if (QProcess::execute(QStringLiteral("import"), options)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -78,7 +84,23 @@ bool save(QWidget *window, const QDir &out, const QString &name)
     window->raise();
     window->activateWindow();
     letWindowsSettle();
-    return import(window, {QStringLiteral("-frame")}, out, name);
+    return import(QString::number(window->winId()), {QStringLiteral("-frame")}, out, name);
+}
+
+// import's option that cuts a piece, given in pixels, out of a picture in device pixels.
+QString crop(QRect piece, qreal scale)
+{
+    const QRect pixels(piece.topLeft() * scale, piece.size() * scale);
+    return QStringLiteral("%1x%2+%3+%4").arg(pixels.width()).arg(pixels.height()).arg(pixels.x()).arg(pixels.y());
+}
+
+// A window with the menu it opened, as the screen shows them.
+bool saveWithMenu(QWidget *window, const QWidget *menu, const QDir &out, const QString &name)
+{
+    const QRect shown = window->frameGeometry().united(menu->geometry()).adjusted(-8, -8, 8, 8);
+    return import(QStringLiteral("root"),
+                  {QStringLiteral("-crop"), crop(shown, window->devicePixelRatioF()), QStringLiteral("+repage")}, out,
+                  name);
 }
 
 // The right edge of the middle reel, as the screen shows it, enlarged four
@@ -86,12 +108,11 @@ bool save(QWidget *window, const QDir &out, const QString &name)
 bool saveReelEdge(QWidget *main, const QDir &out, const QString &name)
 {
     const QRect outline = main->findChild<QWidget *>(QStringLiteral("Shape2"))->geometry();
-    const qreal scale = main->devicePixelRatioF();
-    const QRect piece(QPoint(outline.right() - 7, outline.top() + 40) * scale, QSize(16, 24) * scale);
-    const QString crop =
-        QStringLiteral("%1x%2+%3+%4").arg(piece.width()).arg(piece.height()).arg(piece.x()).arg(piece.y());
-    return import(main, {QStringLiteral("-crop"), crop, QStringLiteral("+repage"), QStringLiteral("-filter"),
-                         QStringLiteral("point"), QStringLiteral("-resize"), QStringLiteral("400%")},
+    const QRect piece(QPoint(outline.right() - 7, outline.top() + 40), QSize(16, 24));
+    return import(QString::number(main->winId()),
+                  {QStringLiteral("-crop"), crop(piece, main->devicePixelRatioF()), QStringLiteral("+repage"),
+                   QStringLiteral("-filter"), QStringLiteral("point"), QStringLiteral("-resize"),
+                   QStringLiteral("400%")},
                   out, name);
 }
 
@@ -100,12 +121,13 @@ bool saveReelEdge(QWidget *main, const QDir &out, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER SUFFIX\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER SUFFIX PICTURE_FOLDER\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString suffix = QString::fromLocal8Bit(argv[2]);
+    const QDir pictures(QString::fromLocal8Bit(argv[3]));
     QApplication::setFont(windowDefaultFont());
 
     VirtualClock clock;
@@ -160,5 +182,33 @@ int main(int argc, char *argv[])
 
     press(main.get(), "Command7");
     saved = save(openWindow("Form5"), out, QStringLiteral("music") + suffix) && saved;
+    openWindow("Form5")->close();
+
+    // A scheme of the user's pictures: the list's menu, the name dialog, and
+    // the gallery of the scheme made.
+    press(main.get(), "Command3");
+    auto *ownSettings = static_cast<Form2 *>(openWindow("Form2"));
+    ownSettings->setPictureChooser([&pictures](QWidget *, PictureCount) {
+        QStringList chosen;
+        for (const QString &name : pictures.entryList(QDir::Files, QDir::Name))
+            chosen << pictures.filePath(name);
+        return chosen;
+    });
+    pick(ownSettings, QStringLiteral("Puntíky.schm"));
+    auto *list = ownSettings->findChild<QListWidget *>(QStringLiteral("File1"));
+    const QPoint item = list->visualItemRect(list->selectedItems().constFirst()).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, item, list->viewport()->mapToGlobal(item));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    letWindowsSettle();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    saved = saveWithMenu(ownSettings, menu, out, QStringLiteral("scheme-menu") + suffix) && saved;
+    menu->actions().constFirst()->trigger();
+    letWindowsSettle();
+    auto *nameDialog = static_cast<QDialog *>(openWindow("SchemeNameDialog"));
+    saved = save(nameDialog, out, QStringLiteral("scheme-name") + suffix) && saved;
+    nameDialog->accept();
+    letWindowsSettle();
+    press(ownSettings, "Command2");
+    saved = save(openWindow("Form3"), out, QStringLiteral("gallery-own-scheme") + suffix) && saved;
     return saved ? 0 : 1;
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/trash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+// Where Qt cannot make the trash in the user's data folder (a home without
+// ~/.local/share), it moves the file into a folder "files" of the current
+// folder, which is the game folder: the trash is made first, or nothing moves.
+bool moveToTrash(const QString &fileName)
+{
+    const QString homeTrash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    if (!QDir().mkpath(homeTrash) || !QFileInfo(homeTrash).isWritable())
+        return false;
+    return QFile::moveToTrash(fileName);
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/picturecopies.h"
+
+#include "itemfile/filesave.h"
+#include "itemfile/itemfileerror.h"
+#include "platform/regularfile.h"
+#include "schemes/core/schemename.h"
+#include "schemes/core/schemepictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// A name a picture copy can have on Windows as well.
+QString windowsFileName(QString name)
+{
+    std::replace_if(name.begin(), name.end(), isForbiddenInNames, u'_');
+    return name;
+}
+
+} // namespace
+
+PictureCopies::PictureCopies(const QString &folder)
+    : m_folder(folder)
+{
+    if (!QFileInfo(folder).isDir()) {
+        if (!QDir().mkdir(folder))
+            throw ItemFileError(ItemFileError::Kind::WriteFailed, folder);
+        m_madeFolder = true;
+    }
+    for (const QString &entry :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        m_taken.insert(entry.toCaseFolded());
+}
+
+PictureCopies::~PictureCopies()
+{
+    if (m_kept)
+        return;
+    for (const QString &copy : std::as_const(m_written))
+        QFile::remove(copy);
+    if (m_madeFolder)
+        QDir().rmdir(m_folder);
+}
+
+QString PictureCopies::add(const QString &picture)
+{
+    const QString source = QFileInfo(picture).canonicalFilePath();
+    if (const auto made = m_copies.constFind(source); made != m_copies.constEnd())
+        return *made;
+
+    // Checked again as it is read: the file may have changed since it was chosen.
+    checkPicture(picture);
+    RegularFile file(picture, gameFileSizeLimit);
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        throw ItemFileError(ItemFileError::Kind::ReadFailed, picture);
+
+    const QString name = freeName(windowsFileName(QFileInfo(picture).fileName()));
+    const QString local = m_folder + QLatin1Char('/') + name;
+    FileSave save(local);
+    m_saved = std::max(m_saved, save.commit(*bytes));
+    m_written.append(local);
+    m_taken.insert(name.toCaseFolded());
+    const QString copy = m_folder + QLatin1Char('\\') + name;
+    m_copies.insert(source, copy);
+    return copy;
+}
+
+QString PictureCopies::freeName(const QString &fileName) const
+{
+    const QFileInfo file(fileName);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString candidate = fileName;
+    for (int number = 2; m_taken.contains(candidate.toCaseFolded()); ++number)
+        candidate = file.completeBaseName() + QLatin1Char(' ') + QString::number(number) + suffix;
+    return candidate;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "itemfile/itemwriter.h"
+
+#include <QString>
+#include <QStringList>
+
+class ActiveScheme;
+
+// What the user does with schemes of their own pictures, in the game folder.
+// Each either is done whole or, throwing SchemeError or ItemFileError with a
+// message for the user, leaves every file as it was.
+
+struct MadeScheme
+{
+    QString fileName; // "Moje.schm"
+    ItemWriter::Saved saved;
+};
+
+// Makes a scheme of one to six pictures (see schemePictures), named
+// "name.schm", or with the first free number when the name is used
+// (freeSchemeName): the pictures are copied into a new folder of that name,
+// and the scheme file, written as the game writes its files, names the
+// copies for faces 1 to 6, repeated in order when there are fewer than six.
+MadeScheme makeScheme(const QString &name, const QStringList &pictures);
+
+struct ReplacedFace
+{
+    QString picture; // the copy the face now names, "Moje\kocka.jpg"
+    ItemWriter::Saved saved;
+};
+
+// Puts a picture in place of one face of a scheme: a copy of it, in the
+// folder named after the scheme file, which is rewritten. When the scheme
+// is the active one, Obr.ini and the active scheme follow. The picture the
+// face showed goes to the trash when it lay in that folder and nothing names
+// it any more.
+ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active);
+
+// Moves a scheme file to the desktop's trash, and with it the pictures in its
+// folder that nothing else names (see trashUnusedPictures), so the reels
+// never lose theirs. Throws SchemeError when the scheme file cannot go; false
+// when it went but a picture had to stay.
+bool deleteScheme(const QString &schemeFile, const ActiveScheme &active);

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/schemename.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Windows keeps these names for its devices, with any extension.
+bool isDeviceName(const QString &name)
+{
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return device.match(name).hasMatch();
+}
+
+} // namespace
+
+bool isForbiddenInNames(QChar character)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    return character.unicode() < 0x20 || forbidden.contains(character);
+}
+
+std::optional<QString> schemeNameRefusal(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Zadej název schématu.");
+    if (std::any_of(name.begin(), name.end(), isForbiddenInNames))
+        return QStringLiteral("Název schématu nesmí obsahovat znaky \\ / : * ? \" < > |.");
+    // A leading dot would hide the scheme from the list; Windows drops a trailing one.
+    if (name.startsWith(u'.') || name.endsWith(u'.'))
+        return QStringLiteral("Název schématu nesmí začínat ani končit tečkou.");
+    if (isDeviceName(name))
+        return QStringLiteral("Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.").arg(name);
+    return std::nullopt;
+}
+
+QString freeSchemeName(const QString &name)
+{
+    QSet<QString> taken;
+    for (const QString &entry :
+         QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        taken.insert(entry.toCaseFolded());
+    const auto isFree = [&taken](const QString &candidate) {
+        return !taken.contains(candidate.toCaseFolded())
+            && !taken.contains((candidate + schemeFileSuffix).toCaseFolded());
+    };
+    QString candidate = name;
+    for (int number = 2; !isFree(candidate); ++number)
+        candidate = name + QLatin1Char(' ') + QString::number(number);
+    return candidate;
+}
+
+QString proposedSchemeName(const QString &folderName)
+{
+    QString name = folderName;
+    name.removeIf(isForbiddenInNames);
+    name.remove(QRegularExpression(QStringLiteral("^[\\s.]+|[\\s.]+$")));
+    return name.isEmpty() ? name : freeSchemeName(name);
+}

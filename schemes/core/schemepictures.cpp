@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/schemepictures.h"
+
+#include "itemfile/itemfileerror.h"
+#include "platform/picturedecoder.h"
+#include "platform/regularfile.h"
+#include "schemes/core/schemeerror.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+QStringList schemePictures(const QStringList &chosen)
+{
+    QStringList pictures;
+    for (const QString &picture : chosen)
+        pictures.append(QFileInfo(picture).absoluteFilePath());
+    pictures.removeDuplicates();
+    QCollator byName;
+    byName.setNumericMode(true);
+    std::stable_sort(pictures.begin(), pictures.end(), [&byName](const QString &a, const QString &b) {
+        return byName.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
+    return pictures.mid(0, schemeFaceCount);
+}
+
+SchemeNames facesOf(const QStringList &pictures)
+{
+    SchemeNames faces;
+    for (std::size_t face = 0; face < faces.size() && !pictures.isEmpty(); ++face)
+        faces[face] = pictures[qsizetype(face) % pictures.size()];
+    return faces;
+}
+
+void checkPicture(const QString &fileName)
+{
+    RegularFile file(fileName, gameFileSizeLimit);
+    if (!file.refusal().isEmpty()) {
+        if (S_ISREG(file.status().st_mode) && file.status().st_size > gameFileSizeLimit)
+            throw SchemeError(
+                QStringLiteral("Obrázek „%1“ je větší než %2 MB, tak velký obrázek hra nenačte.")
+                    .arg(fileName, QLocale().toString(gameFileSizeLimit / (1024 * 1024))));
+        throw ItemFileError(QFileInfo::exists(fileName) ? ItemFileError::Kind::ReadFailed
+                                                         : ItemFileError::Kind::NotFound,
+                            fileName);
+    }
+    // Decoded small: a photo is scaled as it is read, and the check costs little.
+    try {
+        decodePicture(fileName, QSize(32, 32));
+    } catch (const PictureError &) {
+        throw SchemeError(QStringLiteral("Soubor „%1“ není obrázek, který hra umí zobrazit.").arg(fileName));
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/windows/picturechooser.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QStandardPaths>
+
+namespace {
+
+// Both cases of each extension: the desktop's own dialog may tell them apart,
+// and cameras name their photos "IMG_0001.JPG".
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format)
+                 << QStringLiteral("*.") + QString::fromLatin1(format.toUpper());
+    return QStringLiteral("Obrázky (%1);;Všechny soubory (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+QStringList choosePicturesInDialog(QWidget *parent, PictureCount count)
+{
+    if (count == PictureCount::One) {
+        const QString picture =
+            QFileDialog::getOpenFileName(parent, QStringLiteral("Vyber obrázek"), picturesFolder(), pictureFilter());
+        return picture.isEmpty() ? QStringList() : QStringList{picture};
+    }
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Vyber jeden až šest obrázků pro nové schéma"),
+                                         picturesFolder(), pictureFilter());
+}
