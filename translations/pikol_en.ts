@@ -626,7 +626,7 @@ It goes to the trash with the pictures it brought into the game that nothing els
     </message>
     <message>
         <source>Verze</source>
-        <translation>Version</translation>
+        <translation>Ver.</translation>
     </message>
     <message>
         <source>Malý moment.</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Zobrazit vše</source>
-        <translation>Zobraziť všetko</translation>
+        <translation>Ukázať všetko</translation>
     </message>
     <message>
         <source>Hlasitost hudby</source>
