@@ -31,6 +31,11 @@ struct Shown
     enum class Made { ByClicks, Splash, SchemeNameDialog } made = Made::ByClicks;
 };
 
+void PrintTo(const Shown &window, std::ostream *out)
+{
+    *out << window.name;
+}
+
 const Shown shown[] = {
     {"Splash", {}, Shown::Made::Splash},
     {"Main", {}},
@@ -83,63 +88,67 @@ QStringList textsOf(QWidget *window)
     return texts;
 }
 
-// The space a control's text has, and the text as drawn.
+// A control's text as drawn, the space it has and the space it needs.
 struct Room
 {
-    QRect space;
     QString text;
-    bool wraps = false;
+    QSize has;
+    QSize needs;
 };
 
 std::optional<Room> roomOf(const QWidget *widget)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return Room{label->contentsRect(), label->text(), label->wordWrap()};
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-        QString text = button->text();
-        return Room{button->contentsRect(), text.remove(QRegularExpression(QStringLiteral("&(?!&)")))};
+    QString text;
+    bool wraps = false;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        text = label->text();
+        wraps = label->wordWrap();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        text = button->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
+        text = frame->title();
     }
-    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return Room{frame->contentsRect(), frame->title()};
-    return std::nullopt;
+    if (text.isEmpty())
+        return std::nullopt;
+    const QRect space = widget->contentsRect();
+    const QFontMetrics metrics(widget->font());
+    const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, space.width(), 10000), Qt::TextWordWrap, text)
+                               : metrics.boundingRect(QRect(), 0, text);
+    return Room{text, space.size(), needed.size()};
 }
 
-// The room each text of a window needs, by the path of its control.
-std::map<QString, QSize> neededRoom(QWidget *window)
+// The texts of a window's visible controls, by the path of their names.
+std::map<QString, Room> roomsOf(QWidget *window)
 {
-    std::map<QString, QSize> needs;
+    std::map<QString, Room> rooms;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const std::optional<Room> room = roomOf(widget);
-        if (!room || room->text.isEmpty() || !widget->isVisibleTo(window))
+        if (!room || !widget->isVisibleTo(window))
             continue;
-        const QFontMetrics metrics(widget->font());
-        const QRect needed =
-            room->wraps ? metrics.boundingRect(QRect(0, 0, room->space.width(), 10000), Qt::TextWordWrap, room->text)
-                        : metrics.boundingRect(QRect(), 0, room->text);
         QString path = widget->objectName();
         for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
             path.prepend(parent->objectName() + QLatin1Char('/'));
-        needs[path] = needed.size();
+        rooms.emplace(path, *room);
     }
-    return needs;
+    return rooms;
 }
 
 // Where a text needs more room than its control has, and than the Czech
-// text had there: the windows were designed around the Czech texts, some
+// text needed there: the windows were designed around the Czech texts, some
 // of which reach a little past their controls' edges.
-QStringList tooLong(QWidget *window, const std::map<QString, QSize> &czech)
+QStringList tooLong(QWidget *window, const std::map<QString, Room> &czech)
 {
     QStringList found;
-    for (const auto &[path, needed] : neededRoom(window)) {
-        const QWidget *widget = window->findChild<QWidget *>(path.section(QLatin1Char('/'), -1));
-        const QSize space = roomOf(widget)->space.size().expandedTo(czech.contains(path) ? czech.at(path) : QSize());
-        if (needed.width() > space.width() || needed.height() > space.height())
+    for (const auto &[path, room] : roomsOf(window)) {
+        const auto designed = czech.find(path);
+        const QSize has = designed == czech.end() ? room.has : room.has.expandedTo(designed->second.needs);
+        if (room.needs.width() > has.width() || room.needs.height() > has.height())
             found << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                         .arg(path, roomOf(widget)->text)
-                         .arg(needed.width())
-                         .arg(needed.height())
-                         .arg(space.width())
-                         .arg(space.height());
+                         .arg(path, room.text)
+                         .arg(room.needs.width())
+                         .arg(room.needs.height())
+                         .arg(has.width())
+                         .arg(has.height());
     }
     return found;
 }
@@ -206,15 +215,16 @@ TEST_P(Texts, FitTheirControlsAndLeaveNoCzechBehind)
     QWidget *czech = open(QStringLiteral("cs"));
     ASSERT_NE(czech, nullptr);
     const QStringList czechTexts = textsOf(czech);
-    const std::map<QString, QSize> czechRoom = neededRoom(czech);
+    const std::map<QString, Room> czechRooms = roomsOf(czech);
     const QSize designed = czech->size();
 
     QWidget *window = open(language);
     ASSERT_NE(window, nullptr);
     // Dialogs take the size of what they say; the game's windows keep theirs.
-    if (!qobject_cast<QDialog *>(window))
+    if (!qobject_cast<QDialog *>(window)) {
         EXPECT_EQ(window->size(), designed);
-    EXPECT_EQ(tooLong(window, czechRoom).join(u'\n').toStdString(), "");
+    }
+    EXPECT_EQ(tooLong(window, czechRooms).join(u'\n').toStdString(), "");
     EXPECT_EQ(sharedAccelerators(window).join(u'\n').toStdString(), "");
     QStringList untranslated;
     for (const QString &text : textsOf(window)) {
