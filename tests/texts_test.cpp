@@ -3,6 +3,7 @@
 #include "schemes/windows/schemenamedialog.h"
 #include "support/windowtest.h"
 #include "translations/translation.h"
+#include "widgets/commandbutton.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -99,18 +100,22 @@ struct Room
 std::optional<Room> roomOf(const QWidget *widget)
 {
     QString text;
+    QRect space = widget->contentsRect();
     bool wraps = false;
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         text = label->text();
         wraps = label->wordWrap();
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         text = button->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (const auto *command = qobject_cast<const CommandButton *>(button)) {
+            space = command->captionArea();
+            wraps = command->captionWraps();
+        }
     } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
         text = frame->title();
     }
     if (text.isEmpty())
         return std::nullopt;
-    const QRect space = widget->contentsRect();
     const QFontMetrics metrics(widget->font());
     const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, space.width(), 10000), Qt::TextWordWrap, text)
                                : metrics.boundingRect(QRect(), 0, text);

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Zobrazit vše</source>
-        <translation>Ukázať všetko</translation>
+        <translation>Ukáž všetky</translation>
     </message>
     <message>
         <source>Hlasitost hudby</source>
