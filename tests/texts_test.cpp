@@ -10,18 +10,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <map>
 #include <optional>
 #include <set>
 
-// Every window in every language the game speaks: each text fits its
-// control at the designed size, and no Czech text is left in the others.
-// The suite runs at a scale factor of 1 and again at 2.
+// Every window in English and Slovak beside the same window in Czech: each
+// text fits its control at the designed size, and no Czech text is left.
+// The suite runs at a scale factor of 1 (window_tests) and of 2 (hidpi_tests).
 namespace {
 
 struct Shown
@@ -131,7 +129,8 @@ std::map<QString, Room> roomsOf(QWidget *window)
         if (!room || !widget->isVisibleTo(window))
             continue;
         QString path = widget->objectName();
-        for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        for (const QWidget *parent = widget->parentWidget(); parent && parent != window;
+             parent = parent->parentWidget())
             path.prepend(parent->objectName() + QLatin1Char('/'));
         rooms.emplace(path, *room);
     }
@@ -183,7 +182,7 @@ protected:
     // The window in a language, from a new main window; the ones before are gone.
     QWidget *open(const QString &language)
     {
-        closeAll();
+        closeAllWindows();
         translation.emplace(language);
         const Shown &window = std::get<0>(GetParam());
         if (window.made == Shown::Made::Splash) {
@@ -197,18 +196,6 @@ protected:
             opened->show();
         }
         return opened;
-    }
-
-    void closeAll()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget != form.get() && !widget->parentWidget())
-                windows.append(widget);
-        }
-        for (const QPointer<QWidget> &window : windows)
-            delete window.data();
-        form.reset();
     }
 
     std::optional<Translation> translation;
