@@ -9,10 +9,12 @@
 #include "music/core/soundsystemmodule.h"
 #include "music/core/trackchoice.h"
 #include "schemes/core/activescheme.h"
+#include "translations/translation.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(windowDefaultFont());
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));
+    // The desktop's language, from the first message on.
+    const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 
     // The game works in its current folder; pick that folder before any window opens.
     const QString error = enterGameFolder({QDir::currentPath(),

@@ -7,6 +7,8 @@
 #  - CPU used over 10 s of idling with the main window's timers running.
 # Targets: splash shown within 300 ms, peak RSS under 60 MB, idle CPU under 0.5 %.
 set -euo pipefail
+# The windows are found by their Czech captions.
+export LANGUAGE=cs
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 starts=${STARTS:-5}

@@ -99,7 +99,9 @@ class Run:
         os.mkfifo(self.fifo)
         self.listener = Listener(self.fifo)
         self.listener.start()
-        env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.fifo, SDL_SOUNDFONTS=font)
+        # The windows are found by their Czech captions.
+        env = dict(os.environ, LANGUAGE="cs", SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.fifo,
+                   SDL_SOUNDFONTS=font)
         self.start = time.monotonic()
         # The program keeps the timer's output open: one line, not its end.
         timer = subprocess.Popen([STARTUP_TIMER, MAIN_TITLE, PROGRAM], cwd=folder, env=env,

@@ -21,6 +21,8 @@
 # screen-reader bridge tries to start one at every program start (a fork and
 # a failed exec), which a user's session never sees.
 set -euo pipefail
+# The windows are found by their Czech captions.
+export LANGUAGE=cs
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds=${ROUNDS:-15}

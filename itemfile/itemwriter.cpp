@@ -3,6 +3,8 @@
 
 #include "platform/codepage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr QStringView lineEnd = u"\r\n";
@@ -41,6 +43,7 @@ bool ItemWriter::needsQuotes(QStringView item)
 
 QString untilPowerCutMessage(const QString &fileName)
 {
-    return QStringLiteral("Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.")
+    return QCoreApplication::translate("ItemWriter",
+                                       "Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.")
         .arg(fileName);
 }

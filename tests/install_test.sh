@@ -19,6 +19,7 @@ stage() {
         share/pikol/game/Obr.ini share/pikol/game/sound.ini share/pikol/game/Puntíky.schm \
         share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
+        share/pikol/translations/pikol_en.qm share/pikol/translations/pikol_sk.qm \
         share/applications/cz.pikol.Pikol.desktop share/metainfo/cz.pikol.Pikol.metainfo.xml \
         share/man/man6/pikol.6.gz share/doc/pikol/LICENSE \
         share/icons/hicolor/scalable/apps/cz.pikol.Pikol.svg \
@@ -34,6 +35,11 @@ stage() {
         missing=1
     fi
     ((missing == 0)) || exit 1
+    # Each translation holds the main window's title in its language.
+    local lconvert
+    lconvert="$(qtpaths6 --query QT_HOST_BINS)/lconvert"
+    "$lconvert" -i "$usr/share/pikol/translations/pikol_en.qm" -of ts | grep -q '>PIKOL version 1.1<'
+    "$lconvert" -i "$usr/share/pikol/translations/pikol_sk.qm" -of ts | grep -q '>PIKOL verzia 1.1<'
 
     # The installed program fills the user's folder from the installed game
     # folder, not from the sources': a folder only the staged copy has, met

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots in docs/screenshots, every window at scale factors 1
-# and 2, in Czech, on a virtual X server with the openbox window manager, a
-# scheme made of four drawings, and the main window with pictures people
-# bring. Needs xvfb, openbox, xdotool, imagemagick, libimage-exiftool-perl and
-# the cs_CZ.UTF-8 locale (locales, locale-gen).
+# and 2, on a virtual X server with the openbox window manager, a scheme made
+# of four drawings, and, in Czech, the main window with pictures people bring.
+# Needs xvfb, openbox, xdotool, imagemagick, libimage-exiftool-perl and the
+# cs_CZ.UTF-8 locale (locales, locale-gen).
+#   make-screenshots.sh [cs|en|sk]   in Czech by default; in English or Slovak
+#                                    into docs/screenshots/en or /sk
 set -euo pipefail
+
+language=${1:-cs}
+case $language in
+    cs) locale=cs_CZ.UTF-8 out_folder= ;;
+    en) locale=en_US.UTF-8 out_folder=/en ;;
+    sk) locale=sk_SK.UTF-8 out_folder=/sk ;;
+    *) echo "usage: $0 [cs|en|sk]" >&2; exit 2 ;;
+esac
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build"
@@ -35,16 +45,18 @@ convert -size 161x157 gradient:'#9fd8ff'-'#ffffff' -fill '#2f7fbf' -draw 'rectan
     -draw 'polygon 80,98 80,50 108,96' "4 jezero.png"
 cd "$repo"
 
-out="$repo/docs/screenshots"
+out="$repo/docs/screenshots$out_folder"
 mkdir -p "$out"
 for scale in 1 2; do
     # The shipped game files afresh, so earlier choices and the scheme made before do not show.
     rm -rf "$folder" && mkdir "$folder" && cp -r "$repo/assets/game/." "$folder"
     (cd "$folder" &&
-        LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 QT_SCALE_FACTOR=$scale SDL_AUDIODRIVER=dummy \
+        LANG=$locale LC_ALL=$locale QT_SCALE_FACTOR=$scale SDL_AUDIODRIVER=dummy \
         xvfb-run -a -s "-screen 0 1280x1024x24" \
         sh -c 'openbox & sleep 1; "$0" "$@"' "$shooter" "$out" "-${scale}x" "$trip")
 done
+
+[[ $language == cs ]] || exit 0
 
 # The reels start with faces 5, 3 and 6: a WebP die face, a drawn one and a
 # photo a phone stored on its side, with the EXIF orientation that stands it up.
@@ -67,7 +79,7 @@ convert -size 300x400 gradient:'#5aa9e6'-'#dff1fb' \
 exiftool -quiet -overwrite_original -n -Orientation=6 fotka6.jpg
 printf 'kostka1.jpg\r\nkostka2.jpg\r\nkostka3.svg\r\nkostka4.jpg\r\nkostka5.webp\r\nfotka6.jpg\r\n' > Obr.ini
 for scale in 1 2; do
-    LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 QT_SCALE_FACTOR=$scale SDL_AUDIODRIVER=dummy \
+    LANG=$locale LC_ALL=$locale QT_SCALE_FACTOR=$scale SDL_AUDIODRIVER=dummy \
         xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
             openbox & sleep 1
             "$0" & program=$!

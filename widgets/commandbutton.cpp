@@ -21,10 +21,19 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() ? 1 : 0;
-    const QRect area = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);
-    // A button too low for two lines keeps its caption on one.
-    const bool wraps = area.height() >= 2 * fontMetrics().height();
-    painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0), caption);
+    painter.drawText(captionArea().translated(shift, shift),
+                     Qt::AlignCenter | Qt::TextShowMnemonic | (captionWraps() ? Qt::TextWordWrap : 0), caption);
+}
+
+QRect CommandButton::captionArea() const
+{
+    return rect().adjusted(2, 1, -2, -1);
+}
+
+// A button too low for two lines keeps its caption on one.
+bool CommandButton::captionWraps() const
+{
+    return captionArea().height() >= 2 * fontMetrics().height();
 }
 
 void CommandButton::keyPressEvent(QKeyEvent *event)

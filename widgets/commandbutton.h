@@ -13,6 +13,10 @@ class CommandButton : public QPushButton
 public:
     CommandButton(const QString &caption, QWidget *parent);
 
+    // Where the caption is drawn, and whether it wraps there.
+    QRect captionArea() const;
+    bool captionWraps() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

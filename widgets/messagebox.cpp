@@ -4,6 +4,7 @@
 #include "widgets/windowkeeping.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -115,8 +116,8 @@ void askQuestion(QWidget *parent, const QString &text, const std::function<void(
 {
     QMessageBox *box =
         showMessage(parent, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "&Ano"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "&Ne"));
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box, onYes](QAbstractButton *button) {
         if (box->standardButton(button) == QMessageBox::Yes)
             onYes();

@@ -2,6 +2,7 @@
 #include "app/gamefolder/gamefolder.h"
 #include "schemes/core/activescheme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,14 +12,16 @@ namespace {
 
 QString failure(const QString &sentence)
 {
-    return QStringLiteral("Pikol: %1 Hra potřebuje herní složku, do které smí zapisovat: spusťte ji "
-                          "ve složce se souborem Obr.ini, nebo povolte zápis do své domovské složky.")
+    return QCoreApplication::translate("GameFolder",
+                                       "Pikol: %1 Hra potřebuje herní složku, do které smí zapisovat: spusťte ji "
+                                       "ve složce se souborem Obr.ini, nebo povolte zápis do své domovské složky.")
         .arg(sentence);
 }
 
 QString cannot(const QString &what, const QString &path)
 {
-    return failure(QStringLiteral("Nelze %1 „%2“.").arg(what, QDir::toNativeSeparators(path)));
+    return failure(
+        QCoreApplication::translate("GameFolder", "Nelze %1 „%2“.").arg(what, QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -35,9 +38,10 @@ QString addMissingGameFiles(const QString &shippedFolder, const QString &folder)
         if (QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return cannot(QStringLiteral("založit složku"), QFileInfo(target).absolutePath());
+            return cannot(QCoreApplication::translate("GameFolder", "založit složku"),
+                          QFileInfo(target).absolutePath());
         if (!QFile::copy(source, target))
-            return cannot(QStringLiteral("zapsat soubor"), target);
+            return cannot(QCoreApplication::translate("GameFolder", "zapsat soubor"), target);
         // The copy keeps the source's permissions, and installed data may be
         // read-only; the user's choices must stay writable.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
@@ -51,9 +55,11 @@ GameFolderChoice prepareGameFolder(const GameFolderPlaces &places)
     if (QFileInfo::exists(QDir(places.current).filePath(ActiveScheme::storeFileName)) || places.shipped.isEmpty())
         return {places.current, {}};
     if (places.user.isEmpty())
-        return {{}, failure(QStringLiteral("Není známa domovská složka (proměnná HOME je prázdná)."))};
+        return {{},
+                failure(QCoreApplication::translate("GameFolder",
+                                                    "Není známa domovská složka (proměnná HOME je prázdná)."))};
     if (!QDir().mkpath(places.user))
-        return {{}, cannot(QStringLiteral("založit herní složku"), places.user)};
+        return {{}, cannot(QCoreApplication::translate("GameFolder", "založit herní složku"), places.user)};
     const QString error = addMissingGameFiles(places.shipped, places.user);
     if (!error.isEmpty())
         return {{}, error};
@@ -66,7 +72,7 @@ QString enterGameFolder(const GameFolderPlaces &places)
     if (choice.folder.isEmpty())
         return choice.error;
     if (!QDir::setCurrent(choice.folder))
-        return cannot(QStringLiteral("vstoupit do herní složky"), choice.folder);
+        return cannot(QCoreApplication::translate("GameFolder", "vstoupit do herní složky"), choice.folder);
     return {};
 }
 

@@ -43,7 +43,7 @@ const HiddenLabel hiddenLabels[] = {
     {"Label6", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(5); }},
     {"Label7", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(6); }},
     {"Label12", [](const GameState &game, const ActiveScheme &) { return game.total(); }},
-    {"Label13", [](const GameState &, const ActiveScheme &) { return QStringLiteral("Celkový počet bodů:"); }},
+    {"Label13", [](const GameState &, const ActiveScheme &) { return Form1::tr("Celkový počet bodů:"); }},
     {"Label14", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Left); }},
     {"Label15", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Middle); }},
     {"Label16", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Right); }},
@@ -98,7 +98,7 @@ Form1::Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, 
     , MediaPlayer1(std::move(player))
     , m_windows(std::make_unique<SecondaryWindows>())
 {
-    setWindowTitle(QStringLiteral("PIKOL verze 1.1"));
+    setWindowTitle(tr("PIKOL verze 1.1"));
     setWindowIcon(makeIcon({QStringLiteral(":/pikol-32.png"), QStringLiteral(":/pikol-48.png")}));
     setFixedSize(twipsSize(5490, 3000));
     fillBackground(this, windowYellow);
@@ -131,16 +131,15 @@ void Form1::buildControls()
                             QStringLiteral(":/game/kostka5.jpg"));
     makeOutline(this, "Shape1", twipsRect(360, 120, 1575, 1650));
     makeOutline(this, "Shape3", twipsRect(3720, 120, 1575, 1650));
-    Label8 = makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), QStringLiteral("Počet her:"));
+    Label8 = makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), tr("Počet her:"));
     Label9 = makeStatisticLabel(this, "Label9", twipsRect(1200, 2520, 615, 135), QStringLiteral("0"));
     Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
                             QStringLiteral(":/game/kostka2.jpg"));
     makeOutline(this, "Shape2", twipsRect(2040, 120, 1575, 1650));
     Label10 = makeStatisticLabel(this, "Label10", twipsRect(2640, 2520, 615, 375), QStringLiteral("0"));
-    Label11 = makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), QStringLiteral("Počet bodů:"));
+    Label11 = makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), tr("Počet bodů:"));
 
-    Label17 = makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255),
-                                 QStringLiteral("Průměrný počet bodů:"));
+    Label17 = makeStatisticLabel(this, "Label17", twipsRect(360, 2760, 1575, 255), tr("Průměrný počet bodů:"));
     Label18 = makeStatisticLabel(this, "Label18", twipsRect(2040, 2760, 3495, 135), QStringLiteral("0"));
     PictureBox *Image5 = makePictureBox(this, "Image5", twipsRect(4680, 2280, 480, 480), Sizing::Natural,
                                         QStringLiteral(":/cloud.png"));
@@ -164,19 +163,18 @@ void Form1::buildControls()
     nameReel(Reel::Middle, 2);
     nameReel(Reel::Right, 5);
 
-    Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), QStringLiteral("Start"));
+    Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), tr("Start"));
     setFirstFocus(Command1);
     // "Stop" lies exactly over "Start" while a game runs.
-    Command2 = makeButton(this, "Command2", twipsRect(360, 1920, 855, 375), QStringLiteral("Stop"));
+    Command2 = makeButton(this, "Command2", twipsRect(360, 1920, 855, 375), tr("Stop"));
     Command2->hide();
-    Command3 = makeButton(this, "Command3", twipsRect(1200, 1920, 855, 375), QStringLiteral("Nastavení"));
-    Command5 = makeButton(this, "Command5", twipsRect(2040, 1920, 855, 375), QStringLiteral("Informace"));
-    Command6 = makeButton(this, "Command6", twipsRect(2880, 1920, 855, 375),
-                                       QStringLiteral(" Historie programu"));
+    Command3 = makeButton(this, "Command3", twipsRect(1200, 1920, 855, 375), tr("Nastavení"));
+    Command5 = makeButton(this, "Command5", twipsRect(2040, 1920, 855, 375), tr("Informace"));
+    Command6 = makeButton(this, "Command6", twipsRect(2880, 1920, 855, 375), tr(" Historie programu"));
     for (QPushButton *button : {Command3, Command5, Command6})
         button->setFont(smallArial());
-    QPushButton *Command4 = makeButton(this, "Command4", twipsRect(4680, 1920, 615, 375), QStringLiteral("Exit"));
-    Command7 = makeButton(this, "Command7", twipsRect(3720, 1920, 735, 375), QStringLiteral("Hudba"));
+    QPushButton *Command4 = makeButton(this, "Command4", twipsRect(4680, 1920, 615, 375), tr("Exit"));
+    Command7 = makeButton(this, "Command7", twipsRect(3720, 1920, 735, 375), tr("Hudba"));
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
@@ -284,9 +282,10 @@ void Form1::Command2_Click()
     try {
         m_game.stop();
     } catch (const ItemFileError &error) {
-        showFailureMessage(this, error.userMessage()
-                                     + QStringLiteral("\nSkóre hry se nepodařilo započítat, "
-                                                      "celkový počet bodů zůstává beze změny."));
+        showFailureMessage(this,
+                           error.userMessage() + QLatin1Char('\n')
+                               + tr("Skóre hry se nepodařilo započítat, "
+                                    "celkový počet bodů zůstává beze změny."));
     }
 }
 
@@ -359,8 +358,7 @@ void Form1::tickReel(Reel reel)
 // A reel is announced with the face it stands on, even when its picture is blank.
 void Form1::nameReel(Reel reel, int face)
 {
-    static const QString reelNames[] = {QStringLiteral("Levá kostka:"), QStringLiteral("Prostřední kostka:"),
-                                        QStringLiteral("Pravá kostka:")};
+    const QString reelNames[] = {tr("Levá kostka:"), tr("Prostřední kostka:"), tr("Pravá kostka:")};
     nameWithValue(reelBox(reel), reelNames[reelIndex(reel)], QString::number(face));
 }
 

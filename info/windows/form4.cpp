@@ -14,7 +14,7 @@ Form4::Form4(const QImage &background, QWidget *opener)
                  Taskbar::Hidden)
     , m_background(background)
 {
-    setWindowTitle(QStringLiteral("Zorbin verze 1.14 - Historie programu"));
+    setWindowTitle(tr("Zorbin verze 1.14 - Historie programu"));
     resize(twipsSize(5415, 3255));
     fillBackground(this, QColor(0xFF, 0x80, 0x00));
 
@@ -33,7 +33,7 @@ Form4::Form4(const QImage &background, QWidget *opener)
     Text1->setPlainText(versionHistory().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setFirstFocus(Text1);
 
-    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(4440, 3000, 855, 195), QStringLiteral("Budiž"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(4440, 3000, 855, 195), tr("Budiž"));
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 }
 

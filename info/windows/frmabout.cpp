@@ -32,7 +32,7 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
     , m_launcher(launcher)
     , m_registry(registry)
 {
-    setWindowTitle(QStringLiteral("O programu"));
+    setWindowTitle(tr("O programu"));
     setWindowIcon(makeIcon(
         {QStringLiteral(":/about-64.png"), QStringLiteral(":/about-32.png"), QStringLiteral(":/about-16.png")}));
     setFixedSize(twipsSize(2655, 3495));
@@ -51,37 +51,36 @@ void frmAbout::buildControls()
     Image2 = makePictureBox(this, "Image2", twipsRect(0, 0, 1695, 2175), Sizing::Natural, {});
     keepOutOfAccessibility(Image2);
     makeColouredLabel(this, "lblDisclaimer", twipsRect(120, 1440, 2295, 1665),
-                      QStringLiteral("Program je zdarma. Nesmí se prodávat ani jinak využívat pro zisk "
-                                     "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "
-                                     "používáním vznikly."),
+                      tr("Program je zdarma. Nesmí se prodávat ani jinak využívat pro zisk "
+                         "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "
+                         "používáním vznikly."),
                       white);
-    makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), QStringLiteral("Verze 1.1"), windowYellow);
+    makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), tr("Verze 1.1"), windowYellow);
     QLabel *lblTitle = makeColouredLabel(this, "lblTitle", twipsRect(960, 120, 3885, 360), QStringLiteral("Pikol"),
                                          windowYellow);
     QFont titleFont = makeFont(QStringLiteral("Times New Roman"), 14.25, true);
     titleFont.setUnderline(true);
     lblTitle->setFont(titleFont);
     makeColouredLabel(this, "lblDescription", twipsRect(120, 960, 3885, 1170), {}, windowYellow);
-    makeColouredLabel(this, "Label1", twipsRect(120, 960, 2295, 855), QStringLiteral("Napsal Pikol tým"), windowYellow);
+    makeColouredLabel(this, "Label1", twipsRect(120, 960, 2295, 855), tr("Napsal Pikol tým"), windowYellow);
 
     const QFont smallArial = makeFont(QStringLiteral("Arial"), 6);
-    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(120, 3120, 885, 345), QStringLiteral("Nápověda"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(120, 3120, 885, 345), tr("Nápověda"));
     Command1->setFont(smallArial);
-    Command1->setToolTip(QStringLiteral("Spustí nápovědu OS MS Windows"));
-    QPushButton *cmdSysInfo = makeButton(this, "cmdSysInfo", twipsRect(960, 3120, 885, 345),
-                                         QStringLiteral("&System Info..."));
+    Command1->setToolTip(tr("Spustí nápovědu OS MS Windows"));
+    QPushButton *cmdSysInfo = makeButton(this, "cmdSysInfo", twipsRect(960, 3120, 885, 345), tr("&System Info..."));
     cmdSysInfo->setFont(smallArial);
-    cmdSysInfo->setToolTip(QStringLiteral("Zobrazí informace o systému."));
-    cmdOK = makeButton(this, "cmdOK", twipsRect(1800, 3120, 780, 345), QStringLiteral("OK"));
+    cmdSysInfo->setToolTip(tr("Zobrazí informace o systému."));
+    cmdOK = makeButton(this, "cmdOK", twipsRect(1800, 3120, 780, 345), tr("OK"));
     setFirstFocus(cmdOK);
-    cmdOK->setToolTip(QStringLiteral("Ukončí tento dialog."));
+    cmdOK->setToolTip(tr("Ukončí tento dialog."));
     // A button with the focus takes Enter itself; anywhere else Enter and Esc press "OK".
     cmdOK->setDefault(true);
 
     PictureBox *picIcon = makePictureBox(this, "picIcon", twipsRect(240, 240, 540, 540), Sizing::Natural,
                                          QStringLiteral(":/pikol-32.png"));
     picIcon->setSunkenEdge();
-    picIcon->setToolTip(QStringLiteral("Pikol, hra od autorů z Pikol týmu"));
+    picIcon->setToolTip(tr("Pikol, hra od autorů z Pikol týmu"));
     picIcon->setAccessibleName(picIcon->toolTip());
     // The icon takes the focus and shows its tool tip, so it must see the mouse.
     picIcon->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -133,5 +132,5 @@ void frmAbout::Command1_Click()
 void frmAbout::StartSysInfo()
 {
     if (!startSystemInformation(m_registry, m_launcher))
-        showPlainMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+        showPlainMessage(this, tr("System Information Is Unavailable At This Time"));
 }

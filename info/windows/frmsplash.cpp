@@ -108,23 +108,21 @@ void frmSplash::buildControls(QWidget *frame)
                 makeFont(arial, 18, true), Qt::AlignLeft);
     sizedToText(makeLabel(frame, "lblProductName", twipsRect(1320, 840, 3285, 765), QStringLiteral("Pikolar ")),
                 makeFont(arial, 32.25, true), Qt::AlignLeft);
-    sizedToText(makeOpaqueLabel(frame, "lblPlatform", twipsRect(1920, 1680, 3435, 360),
-                                QStringLiteral("Windows 95/98 a vyšší")),
+    sizedToText(makeOpaqueLabel(frame, "lblPlatform", twipsRect(1920, 1680, 3435, 360), tr("Windows 95/98 a vyšší")),
                 makeFont(arial, 15.75, true), Qt::AlignRight);
     sizedToText(makeOpaqueLabel(frame, "lblVersion", twipsRect(5040, 2040, 330, 285), QStringLiteral("1.1")),
                 makeFont(arial, 12, true), Qt::AlignRight);
     makeOpaqueLabel(frame, "lblWarning", twipsRect(240, 2640, 5175, 675),
-                    QStringLiteral("Tento program je svobodný software. Smíte jej kopírovat, upravovat "
-                                   "a šířit dál podle licence GNU GPL verze 3 nebo pozdější."))
+                    tr("Tento program je svobodný software. Smíte jej kopírovat, upravovat "
+                       "a šířit dál podle licence GNU GPL verze 3 nebo pozdější."))
         ->setFont(makeFont(arial, 8.25));
-    makeOpaqueLabel(frame, "lblCompany", twipsRect(1920, 2280, 2775, 255), QStringLiteral("Vyrobil Pikol tým"))
+    makeOpaqueLabel(frame, "lblCompany", twipsRect(1920, 2280, 2775, 255), tr("Vyrobil Pikol tým"))
         ->setFont(makeFont(arial, 8.25));
-    makeOpaqueLabel(frame, "lblCopyright", twipsRect(1920, 2040, 2295, 255),
-                    QStringLiteral("Copyright © 2026 Pikol tým"))
+    makeOpaqueLabel(frame, "lblCopyright", twipsRect(1920, 2040, 2295, 255), tr("Copyright © 2026 Pikol tým"))
         ->setFont(makeFont(arial, 8.25));
-    makeOpaqueLabel(frame, "Label1", twipsRect(4560, 2040, 495, 255), QStringLiteral("Verze"));
+    makeOpaqueLabel(frame, "Label1", twipsRect(4560, 2040, 495, 255), tr("Verze"));
     makePictureBox(frame, "Image1", twipsRect(5040, 120, 480, 480), Sizing::Natural, QStringLiteral(":/clock.png"));
-    makeLabel(frame, "Label2", twipsRect(4680, 480, 855, 375), QStringLiteral("Malý moment."))->setWordWrap(true);
+    makeLabel(frame, "Label2", twipsRect(4680, 480, 855, 375), tr("Malý moment."))->setWordWrap(true);
 }
 
 // The time counts from the moment the splash appears.

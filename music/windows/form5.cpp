@@ -32,16 +32,16 @@ Form5::Form5(MediaPlayer &player, QWidget *mainWindow)
     , m_player(player)
     , m_mainWindow(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Hudba"));
+    setWindowTitle(tr("Hudba"));
     setFixedSize(twipsSize(1800, 2010));
     buildControls();
 }
 
 void Form5::buildControls()
 {
-    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(600, 1680, 615, 255), QStringLiteral("Ok"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(600, 1680, 615, 255), tr("Ok"));
 
-    auto *Frame1 = new QGroupBox(QStringLiteral("Vyber si číslo hudby"), this);
+    auto *Frame1 = new QGroupBox(tr("Vyber si číslo hudby"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(0, 0, 1815, 1575));
     options = {
@@ -76,14 +76,14 @@ void Form5::Command1_Click()
     const QString track = chosenTrack();
     try {
         if (TrackChoice::record(track) == ItemWriter::Saved::UntilPowerCut)
-            showFailureMessage(m_mainWindow, untilPowerCutMessage(TrackChoice::storeFileName)
-                                                 + QStringLiteral("\nZvolená hudba hraje, jen se po výpadku "
-                                                                  "napájení může vrátit předchozí volba."));
+            showFailureMessage(m_mainWindow,
+                               untilPowerCutMessage(TrackChoice::storeFileName) + QLatin1Char('\n')
+                                   + tr("Zvolená hudba hraje, jen se po výpadku "
+                                        "napájení může vrátit předchozí volba."));
     } catch (const ItemFileError &error) {
         // The music still changes; only the next start will not remember it.
-        showFailureMessage(m_mainWindow,
-                           error.userMessage()
-                               + QStringLiteral("\nZvolená hudba hraje, ale volba se neuložila."));
+        showFailureMessage(
+            m_mainWindow, error.userMessage() + QLatin1Char('\n') + tr("Zvolená hudba hraje, ale volba se neuložila."));
     }
     m_player.stop();
     m_player.setFileName(track);

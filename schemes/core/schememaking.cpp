@@ -12,6 +12,7 @@
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -39,7 +40,8 @@ QString pictureFolderOf(const QString &schemeFile)
     const QString folder = QFileInfo(schemeFile).completeBaseName();
     if (schemeNameRefusal(folder))
         throw SchemeError(
-            QStringLiteral("Schéma „%1“ má název, pod kterým nelze uložit jeho obrázky.").arg(schemeFile));
+            QCoreApplication::translate("SchemeMaking", "Schéma „%1“ má název, pod kterým nelze uložit jeho obrázky.")
+                .arg(schemeFile));
     return findGameFile(folder);
 }
 
@@ -87,6 +89,7 @@ bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)
         // A scheme that cannot be read has no pictures to take along.
     }
     if (!moveToTrash(file))
-        throw SchemeError(QStringLiteral("Schéma „%1“ nelze přesunout do koše.").arg(schemeFile));
+        throw SchemeError(
+            QCoreApplication::translate("SchemeMaking", "Schéma „%1“ nelze přesunout do koše.").arg(schemeFile));
     return trashUnusedPictures(pictures, QFileInfo(file).completeBaseName(), active);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,14 +29,15 @@ bool isForbiddenInNames(QChar character)
 std::optional<QString> schemeNameRefusal(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Zadej název schématu.");
+        return QCoreApplication::translate("SchemeName", "Zadej název schématu.");
     if (std::any_of(name.begin(), name.end(), isForbiddenInNames))
-        return QStringLiteral("Název schématu nesmí obsahovat znaky \\ / : * ? \" < > |.");
+        return QCoreApplication::translate("SchemeName", "Název schématu nesmí obsahovat znaky \\ / : * ? \" < > |.");
     // A leading dot would hide the scheme from the list; Windows drops a trailing one.
     if (name.startsWith(u'.') || name.endsWith(u'.'))
-        return QStringLiteral("Název schématu nesmí začínat ani končit tečkou.");
+        return QCoreApplication::translate("SchemeName", "Název schématu nesmí začínat ani končit tečkou.");
     if (isDeviceName(name))
-        return QStringLiteral("Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.").arg(name);
+        return QCoreApplication::translate("SchemeName", "Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.")
+            .arg(name);
     return std::nullopt;
 }
 

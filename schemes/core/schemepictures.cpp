@@ -7,6 +7,7 @@
 #include "schemes/core/schemeerror.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -39,9 +40,9 @@ void checkPicture(const QString &fileName)
     RegularFile file(fileName, gameFileSizeLimit);
     if (!file.refusal().isEmpty()) {
         if (S_ISREG(file.status().st_mode) && file.status().st_size > gameFileSizeLimit)
-            throw SchemeError(
-                QStringLiteral("Obrázek „%1“ je větší než %2 MB, tak velký obrázek hra nenačte.")
-                    .arg(fileName, QLocale().toString(gameFileSizeLimit / (1024 * 1024))));
+            throw SchemeError(QCoreApplication::translate(
+                                  "SchemePictures", "Obrázek „%1“ je větší než %2 MB, tak velký obrázek hra nenačte.")
+                                  .arg(fileName, QLocale().toString(gameFileSizeLimit / (1024 * 1024))));
         throw ItemFileError(QFileInfo::exists(fileName) ? ItemFileError::Kind::ReadFailed
                                                          : ItemFileError::Kind::NotFound,
                             fileName);
@@ -50,6 +51,8 @@ void checkPicture(const QString &fileName)
     try {
         decodePicture(fileName, QSize(32, 32));
     } catch (const PictureError &) {
-        throw SchemeError(QStringLiteral("Soubor „%1“ není obrázek, který hra umí zobrazit.").arg(fileName));
+        throw SchemeError(
+            QCoreApplication::translate("SchemePictures", "Soubor „%1“ není obrázek, který hra umí zobrazit.")
+                .arg(fileName));
     }
 }

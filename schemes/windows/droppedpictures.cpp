@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/droppedpictures.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -44,7 +45,7 @@ DroppedPictures::DroppedPictures(const QMimeData *data)
     if (!data->urls().isEmpty())
         m_pictureName = QFileInfo(data->urls().first().fileName()).completeBaseName();
     if (m_pictureName.isEmpty())
-        m_pictureName = QStringLiteral("obrázek");
+        m_pictureName = QCoreApplication::translate("DroppedPictures", "obrázek");
     m_holder = std::make_unique<QTemporaryDir>();
     const QString file = m_holder->filePath(m_pictureName + QStringLiteral(".png"));
     if (m_holder->isValid() && picture.save(file))

@@ -55,7 +55,7 @@ Form2::Form2(ActiveScheme &scheme, const QImage &background, Launcher &launcher,
     , m_launcher(launcher)
     , m_gallery(gallery)
 {
-    setWindowTitle(QStringLiteral("Nastavení:"));
+    setWindowTitle(tr("Nastavení:"));
     setFixedSize(twipsSize(4605, 3315));
     fillBackground(this, white);
     setAcceptDrops(true);
@@ -72,7 +72,7 @@ void Form2::buildControls()
     Image2 = makePictureBox(this, "Image2", twipsRect(-840, -240, 135, 2535), Sizing::Natural, {});
     keepOutOfAccessibility(Image2);
 
-    auto *Frame1 = new QGroupBox(QStringLiteral("Schéma:"), this);
+    auto *Frame1 = new QGroupBox(tr("Schéma:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 4335, 2775));
     fillBackground(Frame1, navy);
@@ -80,16 +80,16 @@ void Form2::buildControls()
 
     Image1 = makePictureBox(Frame1, "Image1", twipsRect(3120, 600, 1095, 1035), Sizing::Stretch,
                             QStringLiteral(":/game/kostka1.jpg"));
-    Image1->setAccessibleName(QStringLiteral("Náhled"));
-    makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), QStringLiteral("Zde si vyber schéma:"), true);
-    makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), QStringLiteral("Náhled:"), false);
+    Image1->setAccessibleName(tr("Náhled"));
+    makeFrameCaption(Frame1, "Label1", twipsRect(120, 240, 2775, 495), tr("Zde si vyber schéma:"), true);
+    makeFrameCaption(Frame1, "Label2", twipsRect(3120, 240, 1935, 255), tr("Náhled:"), false);
     QWidget *Shape1 = makeOutline(Frame1, "Shape1", twipsRect(3120, 600, 1095, 1050));
     // An outline in the window-text colour, as every outline is, not in the frame's white.
     setTextColour(Shape1, palette().color(QPalette::WindowText));
 
     File1 = new FileList(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setAccessibleName(QStringLiteral("Zde si vyber schéma"));
+    File1->setAccessibleName(tr("Zde si vyber schéma"));
     File1->setGeometry(twipsRect(120, 600, 2895, 1650));
 
     Text1 = new QLineEdit(QStringLiteral("Puntíky.schm"), Frame1);
@@ -98,11 +98,9 @@ void Form2::buildControls()
     // Pictures dropped on the field make a scheme as anywhere in the window.
     Text1->setAcceptDrops(false);
 
-    QPushButton *Command2 = makeButton(Frame1, "Command2", twipsRect(3120, 1680, 1095, 195),
-                                       QStringLiteral("Zobrazit vše"));
-    QPushButton *Command3 = makeButton(this, "Command3", twipsRect(2280, 3000, 1215, 255),
-                                       QStringLiteral("Hlasitost hudby"));
-    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), QStringLiteral("Ok"));
+    QPushButton *Command2 = makeButton(Frame1, "Command2", twipsRect(3120, 1680, 1095, 195), tr("Zobrazit vše"));
+    QPushButton *Command3 = makeButton(this, "Command3", twipsRect(2280, 3000, 1215, 255), tr("Hlasitost hudby"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(3480, 3000, 975, 255), tr("Ok"));
     setFirstFocus(Command1);
 
     // The controls in the frame keep the window's colours, not the frame's navy.
@@ -124,8 +122,8 @@ void Form2::buildControls()
 void Form2::buildSchemeMenu()
 {
     m_schemeMenu = new QMenu(this);
-    m_schemeMenu->addAction(QStringLiteral("&Nové schéma z obrázků…"), this, &Form2::newSchemeFromPictures);
-    m_deleteScheme = m_schemeMenu->addAction(QStringLiteral("&Smazat schéma"), this, &Form2::deleteSelectedScheme);
+    m_schemeMenu->addAction(tr("&Nové schéma z obrázků…"), this, &Form2::newSchemeFromPictures);
+    m_deleteScheme = m_schemeMenu->addAction(tr("&Smazat schéma"), this, &Form2::deleteSelectedScheme);
 
     File1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(File1, &QWidget::customContextMenuRequested, this, &Form2::File1_ContextMenu);
@@ -183,15 +181,16 @@ void Form2::Command1_Click()
     try {
         saved = m_scheme.makeActive(readSchemeFile(Text1->text()));
     } catch (const ItemFileError &error) {
-        showFailureMessage(this, error.userMessage() + QStringLiteral("\nSchéma zůstává beze změny."));
+        showFailureMessage(this, error.userMessage() + QLatin1Char('\n') + tr("Schéma zůstává beze změny."));
         return;
     }
     // The scheme is chosen and this window closes; the main window tells
     // what the disk would not promise.
     if (saved == ItemWriter::Saved::UntilPowerCut)
-        showFailureMessage(opener(), untilPowerCutMessage(ActiveScheme::storeFileName)
-                                         + QStringLiteral("\nSchéma platí, jen se po výpadku napájení "
-                                                          "může vrátit předchozí."));
+        showFailureMessage(opener(),
+                           untilPowerCutMessage(ActiveScheme::storeFileName) + QLatin1Char('\n')
+                               + tr("Schéma platí, jen se po výpadku napájení "
+                                    "může vrátit předchozí."));
     close();
 }
 
@@ -276,8 +275,8 @@ void Form2::deleteSelectedScheme()
         return;
     const QString scheme = selected.first()->text();
     const int row = File1->row(selected.first());
-    const QString question = QStringLiteral("Smazat schéma „%1“?\nPřesune se do koše i s obrázky, které do hry "
-                                            "přineslo a nic jiného je nepoužívá.")
+    const QString question = tr("Smazat schéma „%1“?\nPřesune se do koše i s obrázky, které do hry "
+                                "přineslo a nic jiného je nepoužívá.")
                                  .arg(scheme);
     askQuestion(this, question, [this, scheme, row] {
         bool allPicturesGone = false;
@@ -291,8 +290,9 @@ void Form2::deleteSelectedScheme()
             Image1->setPicture({});
         }
         if (!allPicturesGone)
-            showFailureMessage(this, QStringLiteral("Schéma „%1“ je v koši, některé jeho obrázky ale do koše "
-                                                    "přesunout nešlo.")
-                                         .arg(scheme));
+            showFailureMessage(this,
+                               tr("Schéma „%1“ je v koši, některé jeho obrázky ale do koše "
+                                  "přesunout nešlo.")
+                                   .arg(scheme));
     });
 }

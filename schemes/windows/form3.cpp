@@ -42,7 +42,7 @@ Form3::Form3(const QString &schemeFile, const QImage &background, ActiveScheme &
     , m_background(background)
     , m_scheme(scheme)
 {
-    setWindowTitle(QStringLiteral("Zobrazení grafiky (výstup):"));
+    setWindowTitle(tr("Zobrazení grafiky (výstup):"));
     resize(twipsSize(8175, 5580));
     fillBackground(this, windowYellow);
     setAcceptDrops(true);
@@ -56,13 +56,13 @@ Form3::Form3(const QString &schemeFile, const QImage &background, ActiveScheme &
         const QPoint at = facePositions[i];
         faceImages[i] = makePictureBox(this, name.constData(), twipsRect(at.x(), at.y(), 2415, 2355),
                                        Sizing::Natural, {});
-        faceImages[i]->setAccessibleName(QStringLiteral("Obrázek %1").arg(i + 1));
+        faceImages[i]->setAccessibleName(tr("Obrázek %1").arg(i + 1));
     }
     for (std::size_t i = 0; i < facePositions.size(); ++i) {
         const QByteArray name = "Shape" + QByteArray::number(int(i) + 1);
         makeOutline(this, name.constData(), faceFrame(i));
     }
-    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(0, 5280, 8175, 255), QStringLiteral("Zpět"));
+    QPushButton *Command1 = makeButton(this, "Command1", twipsRect(0, 5280, 8175, 255), tr("Zpět"));
     setFirstFocus(Command1);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -74,11 +74,11 @@ Form3::Form3(const QString &schemeFile, const QImage &background, ActiveScheme &
 void Form3::buildFaceMenus()
 {
     m_faceMenu = new QMenu(this);
-    m_faceMenu->addAction(QStringLiteral("&Vyměnit obrázek…"), this, [this] { chooseFace(m_menuFace); });
+    m_faceMenu->addAction(tr("&Vyměnit obrázek…"), this, [this] { chooseFace(m_menuFace); });
     m_facesMenu = new QMenu(this);
-    QMenu *faces = m_facesMenu->addMenu(QStringLiteral("&Vyměnit obrázek"));
+    QMenu *faces = m_facesMenu->addMenu(tr("&Vyměnit obrázek"));
     for (int face = 1; face <= schemeFaceCount; ++face)
-        faces->addAction(QStringLiteral("Obrázek &%1…").arg(face), this, [this, face] { chooseFace(face); });
+        faces->addAction(tr("Obrázek &%1…").arg(face), this, [this, face] { chooseFace(face); });
 
     auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(keyboardMenu, &QShortcut::activated, this,
@@ -99,15 +99,16 @@ void Form3::Form_Load()
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!showFace(int(i) + 1, names[i])) {
-            const QString message = QStringLiteral("Obrázek „%1“ nelze načíst.").arg(names[i]);
+            const QString message = tr("Obrázek „%1“ nelze načíst.").arg(names[i]);
             if (!missing.contains(message))
                 missing.append(message);
         }
     }
     Image7->setPicture(m_background);
     if (!missing.isEmpty())
-        showFailureMessage(this, QStringLiteral("Schéma „%1“ nelze zobrazit celé.\n").arg(m_schemeFile)
-                                     + missing.join(QLatin1Char('\n')));
+        showFailureMessage(this,
+                           tr("Schéma „%1“ nelze zobrazit celé.").arg(m_schemeFile) + QLatin1Char('\n')
+                               + missing.join(QLatin1Char('\n')));
 }
 
 bool Form3::showFace(int faceNumber, const QString &name)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/picturechooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
@@ -16,7 +17,8 @@ QString pictureFilter()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format)
                  << QStringLiteral("*.") + QString::fromLatin1(format.toUpper());
-    return QStringLiteral("Obrázky (%1);;Všechny soubory (*)").arg(patterns.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("PictureChooser", "Obrázky (%1);;Všechny soubory (*)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString picturesFolder()
@@ -30,10 +32,11 @@ QString picturesFolder()
 QStringList choosePicturesInDialog(QWidget *parent, PictureCount count)
 {
     if (count == PictureCount::One) {
-        const QString picture =
-            QFileDialog::getOpenFileName(parent, QStringLiteral("Vyber obrázek"), picturesFolder(), pictureFilter());
+        const QString picture = QFileDialog::getOpenFileName(
+            parent, QCoreApplication::translate("PictureChooser", "Vyber obrázek"), picturesFolder(), pictureFilter());
         return picture.isEmpty() ? QStringList() : QStringList{picture};
     }
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Vyber jeden až šest obrázků pro nové schéma"),
-                                         picturesFolder(), pictureFilter());
+    return QFileDialog::getOpenFileNames(
+        parent, QCoreApplication::translate("PictureChooser", "Vyber jeden až šest obrázků pro nové schéma"),
+        picturesFolder(), pictureFilter());
 }

@@ -19,15 +19,15 @@ namespace {
 QString faceNote(qsizetype pictures, qsizetype chosen)
 {
     if (chosen > schemeFaceCount)
-        return QStringLiteral("Vybraných obrázků je %1, schéma dostane prvních šest podle názvu.").arg(chosen);
+        return SchemeNameDialog::tr("Vybraných obrázků je %1, schéma dostane prvních šest podle názvu.").arg(chosen);
     if (pictures == 1)
-        return QStringLiteral("Obrázek je jen jeden, dostanou ho všechny strany kostky.");
+        return SchemeNameDialog::tr("Obrázek je jen jeden, dostanou ho všechny strany kostky.");
     if (pictures == 5)
-        return QStringLiteral("Je vybráno jen 5 obrázků, strana 6 zopakuje první z nich.");
+        return SchemeNameDialog::tr("Je vybráno jen 5 obrázků, strana 6 zopakuje první z nich.");
     if (pictures < schemeFaceCount) {
-        const QString others = pictures == 4 ? QStringLiteral("strany 5 a 6")
-                                             : QStringLiteral("strany %1 až 6").arg(pictures + 1);
-        return QStringLiteral("Jsou vybrány jen %1 obrázky, %2 je zopakují popořadě.").arg(pictures).arg(others);
+        const QString others = pictures == 4 ? SchemeNameDialog::tr("strany 5 a 6")
+                                             : SchemeNameDialog::tr("strany %1 až 6").arg(pictures + 1);
+        return SchemeNameDialog::tr("Jsou vybrány jen %1 obrázky, %2 je zopakují popořadě.").arg(pictures).arg(others);
     }
     return {};
 }
@@ -38,14 +38,14 @@ SchemeNameDialog::SchemeNameDialog(const QString &offered, qsizetype pictures, q
     : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Nové schéma"));
+    setWindowTitle(SchemeNameDialog::tr("Nové schéma"));
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *caption = new QLabel(QStringLiteral("&Název nového schématu:"), this);
+    auto *caption = new QLabel(SchemeNameDialog::tr("&Název nového schématu:"), this);
     m_name = new QLineEdit(offered, this);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setAccessibleName(QStringLiteral("Název nového schématu"));
+    m_name->setAccessibleName(SchemeNameDialog::tr("Název nového schématu"));
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
     caption->setBuddy(m_name);
     layout->addWidget(caption);
@@ -59,8 +59,8 @@ SchemeNameDialog::SchemeNameDialog(const QString &offered, qsizetype pictures, q
     }
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
+    buttons->addButton(SchemeNameDialog::tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(SchemeNameDialog::tr("Zrušit"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -18,6 +18,13 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
+    closeAllWindows();
+    QLocale::setDefault(QLocale::c());
+    InTempFolder::TearDown();
+}
+
+void WindowTest::closeAllWindows()
+{
     // A window takes its messages with it, so the list is made first.
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -27,8 +34,6 @@ void WindowTest::TearDown()
     for (const QPointer<QWidget> &window : windows)
         delete window.data();
     form.reset();
-    QLocale::setDefault(QLocale::c());
-    InTempFolder::TearDown();
 }
 
 Form1 &WindowTest::openMainWindow()

@@ -25,6 +25,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Deletes every window, the main window last.
+    void closeAllWindows();
+
     Form1 &openMainWindow();
     // The main window with the active scheme and "Puntíky.schm" both naming
     // six one-colour pictures, f1.png to f6.png.

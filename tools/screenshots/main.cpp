@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/virtualclock.h"
 #include "schemes/windows/form2.h"
+#include "translations/translation.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QProcess>
@@ -129,6 +131,8 @@ int main(int argc, char *argv[])
     const QString suffix = QString::fromLocal8Bit(argv[2]);
     const QDir pictures(QString::fromLocal8Bit(argv[3]));
     QApplication::setFont(windowDefaultFont());
+    // In the desktop's language, as the program chooses it.
+    const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 
     VirtualClock clock;
     NoLauncher launcher;
