@@ -10,6 +10,7 @@
 #include "music/core/trackchoice.h"
 #include "schemes/core/activescheme.h"
 #include "widgets/controls.h"
+#include "widgets/handbookkey.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     }
 
     Desktop desktop;
+    const HandbookKey handbookKey(desktop.launcher);
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.
