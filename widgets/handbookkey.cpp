@@ -14,10 +14,10 @@ HandbookKey::HandbookKey(Launcher &launcher)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool HandbookKey::eventFilter(QObject *watched, QEvent *event)
+bool HandbookKey::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
+        return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
         return false;
