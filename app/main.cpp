@@ -11,6 +11,7 @@
 #include "schemes/core/activescheme.h"
 #include "translations/translation.h"
 #include "widgets/controls.h"
+#include "widgets/handbookkey.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     }
 
     Desktop desktop;
+    const HandbookKey handbookKey(desktop.launcher);
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.

@@ -15,7 +15,8 @@ set(CPACK_PACKAGE_CONTACT "Pikol tým <pikol@pikol.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Czech picture game with three reels of die faces")
 set(CPACK_PACKAGE_DESCRIPTION "Three reels flip through die faces, each at its own pace; Stop reads their\n\
 three digits as the score. Schemes choose the pictures, six background\n\
-tracks play during the game. The interface is in Czech.")
+tracks play during the game. It speaks Czech, English and Slovak, and its\n\
+handbook opens with F1.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The Windows programs the game starts and what stands for them here, the
-// first one installed winning.
+// The Windows programs the game starts, and its own handbook, with what
+// stands for them here, the first one installed winning.
 struct Substitute
 {
     QString windowsCommand; // compared without regard to case
@@ -30,6 +30,9 @@ const std::vector<Substitute> &substitutes()
           {QStringLiteral("kmix")}}},
         {QStringLiteral("WINHLP32.EXE HELP\\WINDOWS.HLP"),
          {{QStringLiteral("yelp")}, {QStringLiteral("khelpcenter")}}},
+        {handbookCommandLine,
+         {{QStringLiteral("yelp"), QStringLiteral("help:pikol")},
+          {QStringLiteral("khelpcenter"), QStringLiteral("help:pikol")}}},
     };
     return table;
 }

@@ -18,9 +18,12 @@ public:
     virtual bool start(const QString &commandLine, LaunchWindow window) = 0;
 };
 
+// Opens Pikol's own handbook in the desktop's help viewer.
+inline const QString handbookCommandLine = QStringLiteral("yelp help:pikol");
+
 // Starts programs of this desktop. Windows command lines the game knows
-// (the volume control, the system help) start the desktop's own program for
-// the same job; any other command line starts as given.
+// (the volume control, the system help) and the handbook start the desktop's
+// own program for the same job; any other command line starts as given.
 class DesktopLauncher final : public Launcher
 {
 public:

@@ -3,6 +3,7 @@
 # What installing puts where, and what the desktop's validators say of it.
 #   install_test.sh stage BUILD_FOLDER
 #   install_test.sh validate DESKTOP_FOLDER
+#   install_test.sh handbook LANGUAGE_FOLDER
 #   install_test.sh package BUILD_FOLDER
 set -euo pipefail
 
@@ -21,7 +22,8 @@ stage() {
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
         share/pikol/translations/pikol_en.qm share/pikol/translations/pikol_sk.qm \
         share/applications/cz.pikol.Pikol.desktop share/metainfo/cz.pikol.Pikol.metainfo.xml \
-        share/man/man6/pikol.6.gz share/doc/pikol/LICENSE \
+        share/man/man6/pikol.6.gz share/man/cs/man6/pikol.6.gz share/doc/pikol/LICENSE \
+        share/help/{C,cs,sk}/pikol/index.page \
         share/icons/hicolor/scalable/apps/cz.pikol.Pikol.svg \
         share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.pikol.Pikol.png; do
         if [[ ! -f "$usr/$file" ]]; then
@@ -40,6 +42,7 @@ stage() {
     lconvert="$(qtpaths6 --query QT_HOST_BINS)/lconvert"
     "$lconvert" -i "$usr/share/pikol/translations/pikol_en.qm" -of ts | grep -q '>PIKOL version 1.1<'
     "$lconvert" -i "$usr/share/pikol/translations/pikol_sk.qm" -of ts | grep -q '>PIKOL verzia 1.1<'
+    translated "$usr"
 
     # The installed program fills the user's folder from the installed game
     # folder, not from the sources': a folder only the staged copy has, met
@@ -56,6 +59,23 @@ stage() {
     rm -r "$usr/share/pikol/game/staged-only" "$scratch/home"
 
     plays_quietly "$usr"
+}
+
+# The desktop files speak Czech and Slovak besides English, and the
+# handbook has every page in every language.
+translated() {
+    local usr=$1 language pages
+    grep -q '^Comment\[cs\]=' "$usr/share/applications/cz.pikol.Pikol.desktop"
+    grep -q '^Comment\[sk\]=' "$usr/share/applications/cz.pikol.Pikol.desktop"
+    grep -q '<summary xml:lang="cs">' "$usr/share/metainfo/cz.pikol.Pikol.metainfo.xml"
+    grep -q '<summary xml:lang="sk">' "$usr/share/metainfo/cz.pikol.Pikol.metainfo.xml"
+    pages=$(cd "$usr/share/help/C/pikol" && ls)
+    for language in cs sk; do
+        if [[ "$(cd "$usr/share/help/$language/pikol" && ls)" != "$pages" ]]; then
+            echo "the handbook in $language has other pages than in English"
+            exit 1
+        fi
+    done
 }
 
 # The installed program loads the sound module installed with it and, on a
@@ -127,6 +147,15 @@ validate() {
     fi
     # Neither validator installed: skipped, not passed.
     ((ran)) || exit 77
+}
+
+# One language's handbook is valid Mallard and its links lead to its pages.
+handbook() {
+    local folder=$1
+    # Without yelp-tools: skipped, not passed.
+    command -v yelp-check >/dev/null || exit 77
+    yelp-check validate "$folder"
+    yelp-check links "$folder"
 }
 
 # The Debian package made from the build: lintian finds no error and no

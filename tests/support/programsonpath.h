@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFile>
 
-// Runs with PATH holding only a folder of the programs a test installs.
-class ProgramsOnPath : public InTempFolder
+// Runs with PATH holding only a folder of the programs a test installs, in
+// the fresh current folder of the fixture it extends.
+template<typename Fixture = InTempFolder>
+class WithProgramsOnPath : public Fixture
 {
 protected:
     void SetUp() override
     {
-        InTempFolder::SetUp();
+        Fixture::SetUp();
         m_path = qgetenv("PATH");
         QDir().mkpath(QStringLiteral("bin"));
         qputenv("PATH", QDir::current().absoluteFilePath(QStringLiteral("bin")).toLocal8Bit());
@@ -21,14 +23,14 @@ protected:
     void TearDown() override
     {
         qputenv("PATH", m_path);
-        InTempFolder::TearDown();
+        Fixture::TearDown();
     }
 
     // A shell script of that name, doing what `script` says.
     static QString install(const QString &program, const QByteArray &script = {})
     {
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("bin/") + program);
-        writeBytes(path, "#!/bin/sh\n" + script);
+        Fixture::writeBytes(path, "#!/bin/sh\n" + script);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }
@@ -36,3 +38,5 @@ protected:
 private:
     QByteArray m_path;
 };
+
+using ProgramsOnPath = WithProgramsOnPath<>;
