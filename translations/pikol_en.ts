@@ -241,6 +241,13 @@ It goes to the trash with the pictures it brought into the game that nothing els
     </message>
 </context>
 <context>
+    <name>HandbookKey</name>
+    <message>
+        <source>Příručku nelze otevřít: chybí prohlížeč nápovědy (yelp nebo khelpcenter).</source>
+        <translation>Cannot open the handbook: the help viewer (yelp or khelpcenter) is missing.</translation>
+    </message>
+</context>
+<context>
     <name>ItemFileError</name>
     <message>
         <source>Soubor „%1“ nebyl nalezen.</source>

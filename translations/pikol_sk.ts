@@ -241,6 +241,13 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
     </message>
 </context>
 <context>
+    <name>HandbookKey</name>
+    <message>
+        <source>Příručku nelze otevřít: chybí prohlížeč nápovědy (yelp nebo khelpcenter).</source>
+        <translation>Príručku nemožno otvoriť: chýba prehliadač pomocníka (yelp alebo khelpcenter).</translation>
+    </message>
+</context>
+<context>
     <name>ItemFileError</name>
     <message>
         <source>Soubor „%1“ nebyl nalezen.</source>
