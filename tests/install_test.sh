@@ -40,8 +40,10 @@ stage() {
     # Each translation holds the main window's title in its language.
     local lconvert
     lconvert="$(qtpaths6 --query QT_HOST_BINS)/lconvert"
-    "$lconvert" -i "$usr/share/pikol/translations/pikol_en.qm" -of ts | grep -q '>PIKOL version 1.1<'
-    "$lconvert" -i "$usr/share/pikol/translations/pikol_sk.qm" -of ts | grep -q '>PIKOL verzia 1.1<'
+    # Read whole: grep -q would stop reading early, and lconvert's broken pipe
+    # would fail the script.
+    [[ "$("$lconvert" -i "$usr/share/pikol/translations/pikol_en.qm" -of ts)" == *'>PIKOL version 1.1<'* ]]
+    [[ "$("$lconvert" -i "$usr/share/pikol/translations/pikol_sk.qm" -of ts)" == *'>PIKOL verzia 1.1<'* ]]
     translated "$usr"
 
     # The installed program fills the user's folder from the installed game
