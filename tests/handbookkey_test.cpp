@@ -34,10 +34,11 @@ protected:
     }
 
     // A help viewer that writes down its name and its arguments, one a line,
-    // and leaves a mark as its last act.
+    // and the folders it looks for help in, and leaves a mark as its last act.
     static void installViewer(const QString &name)
     {
-        install(name, "printf '%s\\n' \"${0##*/}\" \"$@\" > started\n: > ran\n");
+        install(name, "printf '%s\\n' \"${0##*/}\" \"$@\" > started\n"
+                      "printf '%s' \"$XDG_DATA_DIRS\" > data-dirs\n: > ran\n");
     }
 
     // What the viewer that started wrote down; empty when none did.
@@ -82,6 +83,20 @@ const WindowCase windowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, F1InAWindow, ::testing::ValuesIn(windowCases), cases::ByDescription());
+
+// The tests run from the build tree, as a program started there does: the
+// viewer looks first where the build put the handbook, in every language.
+TEST_F(HandbookKeyTest, FromTheBuildTreeTheViewerFindsTheHandbookBuiltThere)
+{
+    installViewer(QStringLiteral("yelp"));
+    pressF1(form.get());
+    ASSERT_FALSE(started().isEmpty());
+    const QString firstDataDir = QString::fromUtf8(readBytes(QStringLiteral("data-dirs"))).section(u':', 0, 0);
+    for (const char *language : {"C", "cs", "sk"}) {
+        EXPECT_TRUE(QFile::exists(firstDataDir + QStringLiteral("/help/%1/pikol/index.page").arg(QLatin1String(language))))
+            << firstDataDir.toStdString() << " " << language;
+    }
+}
 
 TEST_F(HandbookKeyTest, WithoutYelpKHelpCenterOpensIt)
 {

@@ -4,13 +4,36 @@
 #include "platform/launcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 
 #include <cstdio>
 
+namespace {
+
+// The help viewers look for help:pikol in the folders of XDG_DATA_DIRS. A
+// program run from its build tree has its handbook in the build's share/
+// folder, not installed: the viewers it starts look there first.
+void showTheViewersTheBuiltHandbook()
+{
+    const QString buildTree = QDir::cleanPath(QStringLiteral(PIKOL_BUILD_TREE)) + u'/';
+    if (!(QDir::cleanPath(QCoreApplication::applicationDirPath()) + u'/').startsWith(buildTree))
+        return;
+    const QByteArray builtData = QFile::encodeName(buildTree + QStringLiteral("share"));
+    // Unset, the list means these two.
+    const QByteArray dataDirs = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? QByteArrayLiteral("/usr/local/share:/usr/share")
+                                                                            : qgetenv("XDG_DATA_DIRS");
+    if (!dataDirs.startsWith(builtData + ':'))
+        qputenv("XDG_DATA_DIRS", builtData + ':' + dataDirs);
+}
+
+} // namespace
+
 HandbookKey::HandbookKey(Launcher &launcher)
     : m_launcher(launcher)
 {
+    showTheViewersTheBuiltHandbook();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
