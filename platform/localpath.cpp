@@ -89,3 +89,9 @@ QString findGameFile(const QString &name)
     }
     return local;
 }
+
+bool isInFolder(const QString &path, const QString &folder)
+{
+    const QChar slash = QLatin1Char('/');
+    return (QDir::cleanPath(path) + slash).startsWith(QDir::cleanPath(folder) + slash);
+}

@@ -20,3 +20,7 @@ QString localFileName(const QString &name);
 // An absolute name of this system is used as it is. A name that matches
 // nothing comes back as localFileName gives it, for the caller to report.
 QString findGameFile(const QString &name);
+
+// Whether path is folder or lies anywhere under it, the two taken as they
+// are spelled once cleaned ("a/./b/" is "a/b"; "a/bc" is not under "a/b").
+bool isInFolder(const QString &path, const QString &folder);

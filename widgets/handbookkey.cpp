@@ -2,6 +2,7 @@
 #include "widgets/handbookkey.h"
 
 #include "platform/launcher.h"
+#include "platform/localpath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +18,10 @@ namespace {
 // folder, not installed: the viewers it starts look there first.
 void showTheViewersTheBuiltHandbook()
 {
-    const QString buildTree = QDir::cleanPath(QStringLiteral(PIKOL_BUILD_TREE)) + u'/';
-    if (!(QDir::cleanPath(QCoreApplication::applicationDirPath()) + u'/').startsWith(buildTree))
+    const QString buildTree = QStringLiteral(PIKOL_BUILD_TREE);
+    if (!isInFolder(QCoreApplication::applicationDirPath(), buildTree))
         return;
-    const QByteArray builtData = QFile::encodeName(buildTree + QStringLiteral("share"));
+    const QByteArray builtData = QFile::encodeName(QDir(buildTree).filePath(QStringLiteral("share")));
     // Unset, the list means these two.
     const QByteArray dataDirs = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? QByteArrayLiteral("/usr/local/share:/usr/share")
                                                                             : qgetenv("XDG_DATA_DIRS");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/soundsystemmodule.h"
 
+#include "platform/localpath.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -32,10 +34,9 @@ void *soundModule(const QString &programDir)
 QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
                        const QString &installedModuleFromProgram)
 {
-    const QString slash = QStringLiteral("/");
-    if ((QDir::cleanPath(programDir) + slash).startsWith(QDir::cleanPath(buildTree) + slash))
+    if (isInFolder(programDir, buildTree))
         return builtModule;
-    return QDir::cleanPath(programDir + slash + installedModuleFromProgram);
+    return QDir::cleanPath(programDir + QLatin1Char('/') + installedModuleFromProgram);
 }
 
 void preloadSoundSystem(const QString &programDir)
