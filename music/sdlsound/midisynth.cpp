@@ -2,6 +2,7 @@
 #include "music/sdlsound/midisynth.h"
 
 #include <filesystem>
+#include <malloc.h>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -24,6 +25,10 @@ constexpr Controller startingControllers[] = {
     {70, 64}, {71, 64}, {72, 64}, {73, 64}, {74, 64}, {75, 64}, {76, 64}, {77, 64}, {78, 64}, {79, 64},
 };
 constexpr int defaultBendRange = 2;
+
+// Our tracks sound at most 112 voices at once, with FluidR3; each voice the
+// synthesizer holds ready costs memory whether it sounds or not.
+constexpr int polyphony = 128;
 
 } // namespace
 
@@ -53,6 +58,7 @@ bool MidiSynth::prepare(int sampleRate)
     // FluidSynth's reset would select the piano and the drum kit on every
     // channel, and read their samples, for each track and at each loop.
     fluid_settings_setint(m_settings, "player.reset-synth", 0);
+    fluid_settings_setint(m_settings, "synth.polyphony", polyphony);
     m_synth = new_fluid_synth(m_settings);
     m_ready = m_synth && loadSoundFonts();
     return m_ready;
@@ -72,6 +78,9 @@ bool MidiSynth::loadSoundFonts()
         if (fluid_synth_sfload(m_synth, name.c_str(), 0) != FLUID_FAILED)
             loaded = true;
     }
+    // Reading a soundfont leaves megabytes of its parse free in the heap;
+    // without this the process would keep them for its whole life.
+    malloc_trim(0);
     return loaded;
 }
 
