@@ -221,7 +221,8 @@ def summary(values, scale, unit, digits=0):
 
 
 def main():
-    fonts = [font for font in sys.argv[1:] if os.path.isfile(font)]
+    # Each soundfont once, whatever links name it (Debian's default-GM ones).
+    fonts = list(dict.fromkeys(os.path.realpath(font) for font in sys.argv[1:] if os.path.isfile(font)))
     rounds = int(os.environ.get("ROUNDS", "3"))
     results = {font: {} for font in fonts}
     with tempfile.TemporaryDirectory() as work:
@@ -243,7 +244,7 @@ def main():
         print(f"  track change, Ok to sound:          {summary(measured['track change'], 1000, 'ms')}")
         print(f"  CPU while MIDI plays:               {summary(measured['CPU %'], 1, '%', 2)} of one core")
         for track in TRACKS:
-            print(f"  peak RSS, {track}:                   {summary(measured[f'peak MB {track}'], 1, 'MB')}")
+            print(f"  peak RSS, {track}:                   {summary(measured[f'peak MB {track}'], 1, 'MB', 1)}")
 
 
 if __name__ == "__main__":

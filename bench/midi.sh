@@ -30,5 +30,5 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # No sound server to find: the audio goes only to the disk driver.
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/none"
 
-python3 "$repo/bench/midi.py" /usr/share/sounds/sf2/TimGM6mb.sf2 /usr/share/sounds/sf2/FluidR3_GM.sf2 \
-    /usr/share/sounds/sf3/FluidR3_GM.sf3 /usr/share/sounds/sf3/FluidR3Mono_GM.sf3
+shopt -s nullglob
+python3 "$repo/bench/midi.py" /usr/share/sounds/sf2/*.sf2 /usr/share/sounds/sf3/*.sf3

@@ -3,6 +3,7 @@
 #include "platform/regularfile.h"
 #include "support/describedcase.h"
 #include "support/heldfile.h"
+#include "support/installedsoundfonts.h"
 #include "support/tempfolder.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,22 +164,6 @@ INSTANTIATE_TEST_SUITE_P(OggAndMidi, TrackKinds,
                                            Track{"2.sn2", "ogg.mid"}, Track{"6.mid", "midi.sn2"}),
                          cases::ByPrintedRow());
 
-// Every soundfont Debian installed for General MIDI, each once, by the name
-// of the file it is: TimGM6mb everywhere, FluidR3 where the benchmark or a
-// desktop brought it.
-std::vector<std::string> installedSoundFonts()
-{
-    std::set<std::string> fonts;
-    for (const QString &folder : {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/sounds/sf3")}) {
-        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")});
-        for (const QFileInfo &file : files) {
-            if (file.exists())
-                fonts.insert(file.canonicalFilePath().toStdString());
-        }
-    }
-    return {fonts.begin(), fonts.end()};
-}
-
 class SoundFonts : public DiskPlayer, public ::testing::WithParamInterface<std::string>
 {
 };
@@ -197,9 +181,7 @@ TEST_P(SoundFonts, PlayEveryMidiTrack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, SoundFonts, ::testing::ValuesIn(installedSoundFonts()),
-                         [](const ::testing::TestParamInfo<std::string> &info) {
-                             return cases::testName(QFileInfo(QString::fromStdString(info.param)).fileName().toStdString());
-                         });
+                         [](const ::testing::TestParamInfo<std::string> &info) { return soundFontCaseName(info.param); });
 
 // A Standard MIDI File of one track of the given events, 96 ticks a beat.
 QByteArray midiFile(const QByteArray &events)

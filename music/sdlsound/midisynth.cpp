@@ -26,10 +26,6 @@ constexpr Controller startingControllers[] = {
 };
 constexpr int defaultBendRange = 2;
 
-// Our tracks sound at most 112 voices at once, with FluidR3; each voice the
-// synthesizer holds ready costs memory whether it sounds or not.
-constexpr int polyphony = 128;
-
 } // namespace
 
 MidiSynth::MidiSynth(std::string soundFonts)
@@ -135,6 +131,11 @@ void MidiSynth::stop()
     delete_fluid_player(m_player);
     m_player = nullptr;
     fluid_synth_all_sounds_off(m_synth, -1);
+}
+
+int MidiSynth::voicesSounding() const
+{
+    return m_synth ? fluid_synth_get_active_voice_count(m_synth) : 0;
 }
 
 void MidiSynth::render(std::int16_t *stereo, int frames)

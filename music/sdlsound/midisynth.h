@@ -17,6 +17,11 @@
 class MidiSynth
 {
 public:
+    // Voices held ready: more than our tracks ever sound at once (at most
+    // 112, with FluidR3), so no note of theirs is cut short; each voice held
+    // costs memory whether it sounds or not.
+    static constexpr int polyphony = 128;
+
     // `soundFonts`: the soundfonts to load, joined by ':'; none when empty.
     explicit MidiSynth(std::string soundFonts);
     ~MidiSynth();
@@ -36,6 +41,8 @@ public:
 
     // How many times a soundfont was read, for the tests.
     int soundFontLoads() const { return m_soundFontLoads; }
+    // How many voices sound now, for the tests.
+    int voicesSounding() const;
 
 private:
     bool loadSoundFonts();
