@@ -308,12 +308,13 @@ QByteArray garbageMidi()
     return bytes;
 }
 
-struct Unplayable : cases::Described
+// A file the case makes under the name it is given.
+struct MadeFile : cases::Described
 {
     std::function<void(const QString &)> make;
 };
 
-class UnplayableTracks : public DiskPlayer, public ::testing::WithParamInterface<Unplayable>
+class UnplayableTracks : public DiskPlayer, public ::testing::WithParamInterface<MadeFile>
 {
 };
 
@@ -352,31 +353,26 @@ void linkTo(const char *target, const QString &name)
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnplayableTracks,
     ::testing::Values(
-        Unplayable{"a MIDI header followed by garbage", [](const QString &name) { write(name, garbageMidi()); }},
+        MadeFile{"a MIDI header followed by garbage", [](const QString &name) { write(name, garbageMidi()); }},
         // Well formed, but in SMPTE time, which the synthesiser cannot read.
-        Unplayable{"a MIDI file in SMPTE time",
-                   [](const QString &name) { write(name, QByteArray("MThd\0\0\0\6\0\0\0\1\xe7\x28MTrk\0\0\0\4\0\xff\x2f\0", 26)); }},
-        Unplayable{"dev zero", [](const QString &name) { linkTo("/dev/zero", name); }},
-        Unplayable{"dev urandom", [](const QString &name) { linkTo("/dev/urandom", name); }},
-        Unplayable{"a FIFO nobody writes to",
-                   [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
-        Unplayable{"a folder", [](const QString &name) { ASSERT_TRUE(QDir().mkdir(name)); }},
-        Unplayable{"a file over the size limit",
-                   [](const QString &name) {
-                       QFile file(name);
-                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                       ASSERT_TRUE(file.resize(gameFileSizeLimit + 1));
-                   }},
-        Unplayable{"text", [](const QString &name) { write(name, "not a track at all"); }},
-        Unplayable{"a missing file", [](const QString &) {}}),
+        MadeFile{"a MIDI file in SMPTE time",
+                 [](const QString &name) { write(name, QByteArray("MThd\0\0\0\6\0\0\0\1\xe7\x28MTrk\0\0\0\4\0\xff\x2f\0", 26)); }},
+        MadeFile{"dev zero", [](const QString &name) { linkTo("/dev/zero", name); }},
+        MadeFile{"dev urandom", [](const QString &name) { linkTo("/dev/urandom", name); }},
+        MadeFile{"a FIFO nobody writes to",
+                 [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
+        MadeFile{"a folder", [](const QString &name) { ASSERT_TRUE(QDir().mkdir(name)); }},
+        MadeFile{"a file over the size limit",
+                 [](const QString &name) {
+                     QFile file(name);
+                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                     ASSERT_TRUE(file.resize(gameFileSizeLimit + 1));
+                 }},
+        MadeFile{"text", [](const QString &name) { write(name, "not a track at all"); }},
+        MadeFile{"a missing file", [](const QString &) {}}),
     cases::ByDescription());
 
-struct BrokenSoundFont : cases::Described
-{
-    std::function<void(const QString &)> make;
-};
-
-class BrokenSoundFonts : public DiskPlayer, public ::testing::WithParamInterface<BrokenSoundFont>
+class BrokenSoundFonts : public DiskPlayer, public ::testing::WithParamInterface<MadeFile>
 {
 };
 
@@ -410,12 +406,12 @@ QByteArray shippedSoundFontStart(qsizetype length)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSoundFonts,
     ::testing::Values(
-        BrokenSoundFont{"text", [](const QString &name) { write(name, "not a soundfont"); }},
-        BrokenSoundFont{"a soundfont cut short",
-                        [](const QString &name) { write(name, shippedSoundFontStart(100'000)); }},
-        BrokenSoundFont{"a FIFO nobody writes to",
-                        [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
-        BrokenSoundFont{"a missing file", [](const QString &) {}}),
+        MadeFile{"text", [](const QString &name) { write(name, "not a soundfont"); }},
+        MadeFile{"a soundfont cut short",
+                 [](const QString &name) { write(name, shippedSoundFontStart(100'000)); }},
+        MadeFile{"a FIFO nobody writes to",
+                 [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
+        MadeFile{"a missing file", [](const QString &) {}}),
     cases::ByDescription());
 
 TEST_F(DiskPlayer, AnEmptyNameLeavesSilence)
