@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fills a game folder from the shipped one, as the installed program fills
 // the user's own: `pikol_fill_game_folder SHIPPED FOLDER`.
-#include "app/gamefolder/gamefolder.h"
+#include "gamefolder/folderchoice.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamefolder/gamefolder.h"
+#include "gamefolder/folderchoice.h"
 #include "desktop.h"
 #include "game/core/gamestate.h"
 #include "game/windows/form1.h"
 #include "info/windows/frmsplash.h"
-#include "itemfile/stalesaves.h"
+#include "gamefolder/stalesaves.h"
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
 #include "music/core/trackchoice.h"
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 
     // The game works in its current folder; pick that folder before any window opens.
-    const QString error = enterGameFolder({QDir::currentPath(),
+    const QString error = enterGameFolder({ActiveScheme::storeFileName, QDir::currentPath(),
                                            shippedGameFolder(QApplication::applicationDirPath()),
                                            userGameFolder(QProcessEnvironment::systemEnvironment())});
     if (!error.isEmpty()) {

@@ -3,7 +3,7 @@
 // three ways of reading it agree.
 
 #include "inputfolder.h"
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "schemes/core/schemefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(items.size() == schemeFaceCount);
         for (int face = 0; face < schemeFaceCount; ++face)
             require(names[std::size_t(face)] == items[face]);
-    } catch (const ItemFileError &error) {
-        require(error.kind() == ItemFileError::Kind::PastEnd && items.size() < schemeFaceCount);
+    } catch (const FileError &error) {
+        require(error.kind() == FileError::Kind::Incomplete && items.size() < schemeFaceCount);
     }
     return 0;
 }

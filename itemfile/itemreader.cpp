@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemfile/itemreader.h"
 
-#include "itemfile/itemfileerror.h"
-#include "platform/localpath.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/filenames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,14 +59,14 @@ ItemReader::ItemReader(const QString &fileName)
     const QString local = findGameFile(fileName);
     QFile file(local);
     if (!QFileInfo(local).isFile())
-        throw ItemFileError(QFileInfo::exists(local) ? ItemFileError::Kind::ReadFailed
-                                                        : ItemFileError::Kind::NotFound,
+        throw FileError(QFileInfo::exists(local) ? FileError::Kind::ReadFailed
+                                                        : FileError::Kind::NotFound,
                             fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ItemFileError(ItemFileError::Kind::ReadFailed, fileName);
+        throw FileError(FileError::Kind::ReadFailed, fileName);
     m_bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ItemFileError(ItemFileError::Kind::ReadFailed, fileName);
+        throw FileError(FileError::Kind::ReadFailed, fileName);
     m_encoding = textEncodingOf(m_bytes);
     if (m_bytes.startsWith(utf8ByteOrderMark))
         m_pos = utf8ByteOrderMark.size();

@@ -21,7 +21,7 @@ using ItemValue = std::variant<double, QString>;
 class ItemReader
 {
 public:
-    // Opens for input; throws ItemFileError (NotFound, ReadFailed).
+    // Opens for input; throws FileError (NotFound, ReadFailed).
     explicit ItemReader(const QString &fileName);
 
     // The next item, or nothing when the file ends before a new item begins.

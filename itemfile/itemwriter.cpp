@@ -3,8 +3,6 @@
 
 #include "platform/codepage.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr QStringView lineEnd = u"\r\n";
@@ -30,7 +28,7 @@ void ItemWriter::writeReadable(QStringView item)
         write(item);
 }
 
-ItemWriter::Saved ItemWriter::commit()
+Saved ItemWriter::commit()
 {
     return m_file.commit(encodeTextFile(m_text));
 }
@@ -39,11 +37,4 @@ bool ItemWriter::needsQuotes(QStringView item)
 {
     return item.startsWith(u' ') || item.startsWith(u'"') || item.contains(u',')
         || item.contains(u'\r') || item.contains(u'\n');
-}
-
-QString untilPowerCutMessage(const QString &fileName)
-{
-    return QCoreApplication::translate("ItemWriter",
-                                       "Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.")
-        .arg(fileName);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "itemfile/filesave.h"
+#include "gamefolder/filesave.h"
 
 #include <QString>
 #include <QStringView>
@@ -13,7 +13,7 @@
 class ItemWriter
 {
 public:
-    // Throws ItemFileError (WriteFailed) when the file cannot be written.
+    // Throws FileError (WriteFailed) when the file cannot be written.
     explicit ItemWriter(const QString &fileName);
 
     // Writes the text as it stands, unquoted.
@@ -22,9 +22,7 @@ public:
     // written otherwise (commas, line ends, leading spaces or quote).
     void writeReadable(QStringView item);
 
-    using Saved = FileSave::Saved;
-
-    // Throws ItemFileError (WriteFailed) when the old file is still in place;
+    // Throws FileError (WriteFailed) when the old file is still in place;
     // without it nothing is replaced.
     Saved commit();
 
@@ -34,6 +32,3 @@ private:
     FileSave m_file;
     QString m_text;
 };
-
-// What the user is told when a save is done but Saved::UntilPowerCut.
-QString untilPowerCutMessage(const QString &fileName);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "support/describedcase.h"
@@ -96,7 +96,7 @@ TEST_F(Schemes, AFailedRewriteChangesNothing)
     QDir().mkpath(ActiveScheme::storeFileName + QStringLiteral("/blocked"));
 
     QSignalSpy faceChanges(&scheme, &ActiveScheme::faceChanged);
-    EXPECT_THROW(scheme.makeActive(names({"a", "b", "c", "d", "e", "f"})), ItemFileError);
+    EXPECT_THROW(scheme.makeActive(names({"a", "b", "c", "d", "e", "f"})), FileError);
     EXPECT_EQ(scheme.names(), before);
     EXPECT_EQ(faceChanges.count(), 0);
     EXPECT_TRUE(QDir(ActiveScheme::storeFileName + QStringLiteral("/blocked")).exists());
@@ -109,12 +109,12 @@ TEST_F(Schemes, ASchemeFileGivesItsFirstSixNames)
               names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}));
 
     writeBytes(QStringLiteral("pet.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n");
-    for (const auto &[file, kind] : {std::pair{"pet.schm", ItemFileError::Kind::PastEnd},
-                                     std::pair{"chybi.schm", ItemFileError::Kind::NotFound}}) {
+    for (const auto &[file, kind] : {std::pair{"pet.schm", FileError::Kind::Incomplete},
+                                     std::pair{"chybi.schm", FileError::Kind::NotFound}}) {
         try {
             readSchemeFile(QLatin1String(file));
             ADD_FAILURE() << file << " was read";
-        } catch (const ItemFileError &error) {
+        } catch (const FileError &error) {
             EXPECT_EQ(error.kind(), kind) << file;
         }
     }

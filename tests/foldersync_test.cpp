@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save whose new file is in place, but whose folder the disk would not
 // sync: what the user is told agrees with what the file holds.
-#include "itemfile/diskcalls.h"
+#include "gamefolder/diskcalls.h"
 #include "music/windows/form5.h"
 #include "schemes/windows/form2.h"
 #include "support/describedcase.h"

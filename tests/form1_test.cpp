@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/form1.h"
-#include "itemfile/diskcalls.h"
+#include "gamefolder/diskcalls.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"

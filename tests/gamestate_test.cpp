@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/core/gamestate.h"
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -121,8 +121,8 @@ TEST_F(Games, AScoreFileThatCannotBeWrittenStopsTheGameButAddsNothing)
     try {
         game.stop();
         FAIL() << "the stop reported success";
-    } catch (const ItemFileError &error) {
-        EXPECT_EQ(error.kind(), ItemFileError::Kind::WriteFailed);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileError::Kind::WriteFailed);
         EXPECT_TRUE(error.userMessage().contains(GameState::scoreFileName));
     }
     EXPECT_FALSE(game.isRunning());

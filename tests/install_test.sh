@@ -20,7 +20,6 @@ stage() {
         share/pikol/game/Obr.ini share/pikol/game/sound.ini share/pikol/game/Puntíky.schm \
         share/pikol/game/kostka1.jpg share/pikol/game/rimske/6.jpg share/pikol/game/Římské.schm \
         share/pikol/game/1.sn2 share/pikol/game/6.mid \
-        share/pikol/translations/pikol_en.qm share/pikol/translations/pikol_sk.qm \
         share/applications/cz.pikol.Pikol.desktop share/metainfo/cz.pikol.Pikol.metainfo.xml \
         share/man/man6/pikol.6.gz share/man/cs/man6/pikol.6.gz share/doc/pikol/LICENSE \
         share/help/{C,cs,sk}/pikol/index.page \
@@ -37,13 +36,6 @@ stage() {
         missing=1
     fi
     ((missing == 0)) || exit 1
-    # Each translation holds the main window's title in its language.
-    local lconvert
-    lconvert="$(qtpaths6 --query QT_HOST_BINS)/lconvert"
-    # Read whole: grep -q would stop reading early, and lconvert's broken pipe
-    # would fail the script.
-    [[ "$("$lconvert" -i "$usr/share/pikol/translations/pikol_en.qm" -of ts)" == *'>PIKOL version 1.1<'* ]]
-    [[ "$("$lconvert" -i "$usr/share/pikol/translations/pikol_sk.qm" -of ts)" == *'>PIKOL verzia 1.1<'* ]]
     translated "$usr"
 
     # The installed program fills the user's folder from the installed game

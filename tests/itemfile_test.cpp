@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/diskcalls.h"
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/diskcalls.h"
+#include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
-#include "itemfile/stalesaves.h"
+#include "gamefolder/stalesaves.h"
 #include "support/describedcase.h"
 #include "support/smallfilesystem.h"
 #include "support/tempfolder.h"
@@ -245,20 +245,20 @@ TEST_F(ItemFiles, OpeningFailuresSayWhatWentWrong)
     const auto kindOfReading = [](const QString &name) {
         try {
             ItemReader reader(name);
-        } catch (const ItemFileError &error) {
+        } catch (const FileError &error) {
             return error.kind();
         }
         ADD_FAILURE() << "no error opening " << name.toStdString();
-        return ItemFileError::Kind::PastEnd;
+        return FileError::Kind::Incomplete;
     };
-    EXPECT_EQ(kindOfReading(QStringLiteral("missing.txt")), ItemFileError::Kind::NotFound);
-    EXPECT_EQ(kindOfReading(QStringLiteral("folder")), ItemFileError::Kind::ReadFailed);
+    EXPECT_EQ(kindOfReading(QStringLiteral("missing.txt")), FileError::Kind::NotFound);
+    EXPECT_EQ(kindOfReading(QStringLiteral("folder")), FileError::Kind::ReadFailed);
 
     try {
         ItemWriter writer(QStringLiteral("no-such-folder/out.txt"));
         FAIL() << "a file in a missing folder was opened";
-    } catch (const ItemFileError &error) {
-        EXPECT_EQ(error.kind(), ItemFileError::Kind::WriteFailed);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileError::Kind::WriteFailed);
         EXPECT_TRUE(error.userMessage().contains(QStringLiteral("no-such-folder/out.txt")));
     }
 }
@@ -281,7 +281,7 @@ TEST_F(ItemFiles, AFailedRewriteLeavesTheOldFileWhole)
             writer.write(u"new");
             writer.commit();
         },
-        ItemFileError);
+        FileError);
     EXPECT_TRUE(QDir(QStringLiteral("taken.txt/inside")).exists());
 }
 
@@ -294,8 +294,8 @@ bool saved(const QString &fileName, const QStringList &items = {QStringLiteral("
             writer.write(item);
         writer.commit();
         return true;
-    } catch (const ItemFileError &error) {
-        EXPECT_EQ(error.kind(), ItemFileError::Kind::WriteFailed);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileError::Kind::WriteFailed);
         return false;
     }
 }
@@ -376,14 +376,14 @@ TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsADoneSaveThatSaysSo)
     diskCalls().syncFolder = failingSync;
     ItemWriter writer(QStringLiteral("Obr.ini"));
     writer.write(u"new");
-    EXPECT_EQ(writer.commit(), ItemWriter::Saved::UntilPowerCut);
+    EXPECT_EQ(writer.commit(), Saved::UntilPowerCut);
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("new\r\n"));
     EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
 
     diskCalls().syncFolder = m_real.syncFolder;
     ItemWriter again(QStringLiteral("Obr.ini"));
     again.write(u"newer");
-    EXPECT_EQ(again.commit(), ItemWriter::Saved::ForGood);
+    EXPECT_EQ(again.commit(), Saved::ForGood);
 }
 
 // A real file system that is full: a small one mounted for the test.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/itemfileerror.h"
-#include "platform/picturedecoder.h"
-#include "platform/regularfile.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/picturedecoder.h"
+#include "gamefolder/regularfile.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemeerror.h"
 #include "schemes/core/schemefile.h"
@@ -215,7 +215,7 @@ TEST_P(PictureRefusal, ComesBeforeAnythingIsWrittenAndSaysWhy)
         checkPicture(refused);
     } catch (const SchemeError &error) {
         told = error.userMessage();
-    } catch (const ItemFileError &error) {
+    } catch (const FileError &error) {
         told = error.userMessage();
     }
     EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().told))) << GetParam().what << ": " << told.toStdString();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/sdlmediaplayer.h"
-#include "platform/regularfile.h"
+#include "gamefolder/regularfile.h"
 #include "support/describedcase.h"
 #include "support/heldfile.h"
 #include "support/installedsoundfonts.h"

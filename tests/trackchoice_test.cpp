@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "music/core/trackchoice.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
@@ -50,7 +50,7 @@ TEST_F(Recording, WritesAnEmptyPrefixLineThenTheName)
 TEST_F(Recording, AFileThatCannotBeWrittenThrowsAndStays)
 {
     QDir().mkpath(TrackChoice::storeFileName + QStringLiteral("/blocked"));
-    EXPECT_THROW(TrackChoice::record(QStringLiteral("1.sn2")), ItemFileError);
+    EXPECT_THROW(TrackChoice::record(QStringLiteral("1.sn2")), FileError);
     EXPECT_TRUE(QDir(TrackChoice::storeFileName).exists(QStringLiteral("blocked")));
 }
 

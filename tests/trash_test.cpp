@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/trash.h"
+#include "gamefolder/trash.h"
 #include "support/tempfolder.h"
 #include "support/testhome.h"
 

@@ -248,7 +248,7 @@ It goes to the trash with the pictures it brought into the game that nothing els
     </message>
 </context>
 <context>
-    <name>ItemFileError</name>
+    <name>FileError</name>
     <message>
         <source>Soubor „%1“ nebyl nalezen.</source>
         <translation>The file “%1” was not found.</translation>
@@ -269,9 +269,13 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <source>Soubor „%1“ neobsahuje číslo.</source>
         <translation>The file “%1” holds no number.</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze použít.</source>
+        <translation>The file “%1” cannot be used.</translation>
+    </message>
 </context>
 <context>
-    <name>ItemWriter</name>
+    <name>FileAction</name>
     <message>
         <source>Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.</source>
         <translation>The file “%1” is saved, but the disk did not confirm that the change will outlast a power cut.</translation>

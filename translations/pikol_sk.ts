@@ -248,7 +248,7 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
     </message>
 </context>
 <context>
-    <name>ItemFileError</name>
+    <name>FileError</name>
     <message>
         <source>Soubor „%1“ nebyl nalezen.</source>
         <translation>Súbor „%1“ sa nenašiel.</translation>
@@ -269,9 +269,13 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <source>Soubor „%1“ neobsahuje číslo.</source>
         <translation>Súbor „%1“ neobsahuje číslo.</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze použít.</source>
+        <translation>Súbor „%1“ nemožno použiť.</translation>
+    </message>
 </context>
 <context>
-    <name>ItemWriter</name>
+    <name>FileAction</name>
     <message>
         <source>Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.</source>
         <translation>Súbor „%1“ je uložený, ale disk nepotvrdil, že zmena prečká výpadok napájania.</translation>

@@ -2,7 +2,7 @@
 #include "game/core/gamestate.h"
 
 #include "game/core/numbertext.h"
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 
@@ -39,10 +39,10 @@ double GameState::scoreReadBack() const
     ItemReader reader(scoreFileName);
     const auto value = reader.readValue();
     if (!value)
-        throw ItemFileError(ItemFileError::Kind::PastEnd, scoreFileName);
+        throw FileError(FileError::Kind::Incomplete, scoreFileName);
     if (const double *score = std::get_if<double>(&*value))
         return *score;
-    throw ItemFileError(ItemFileError::Kind::NotANumber, scoreFileName);
+    throw FileError(FileError::Kind::NotANumber, scoreFileName);
 }
 
 void GameState::refreshAverage()

@@ -36,7 +36,7 @@ public:
 
     void start();
     // Stops the game and adds its score to the total by way of the score
-    // file. Throws ItemFileError when that file cannot be written or read
+    // file. Throws FileError when that file cannot be written or read
     // back; the game is stopped all the same and the total stays unchanged.
     void stop();
     // The average counts every game started, the running one included.

@@ -3,14 +3,13 @@
 
 #include "game/core/periods.h"
 #include "game/windows/secondarywindows.h"
-#include "itemfile/itemfileerror.h"
 #include "music/core/mediaplayer.h"
 #include "music/core/trackchoice.h"
-#include "platform/picturedecoder.h"
+#include "gamefolder/picturedecoder.h"
 #include "widgets/accessibility.h"
 #include "widgets/clicklabel.h"
 #include "widgets/controls.h"
-#include "widgets/messagebox.h"
+#include "widgets/fileaction.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -279,14 +278,9 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    try {
-        m_game.stop();
-    } catch (const ItemFileError &error) {
-        showFailureMessage(this,
-                           error.userMessage() + QLatin1Char('\n')
-                               + tr("Skóre hry se nepodařilo započítat, "
-                                    "celkový počet bodů zůstává beze změny."));
-    }
+    doneOrTold(this, [this] { m_game.stop(); },
+               tr("Skóre hry se nepodařilo započítat, "
+                  "celkový počet bodů zůstává beze změny."));
 }
 
 void Form1::Command3_Click()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/trackchoice.h"
 
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 
@@ -20,13 +20,13 @@ QString restore()
             prefix = *item;
         if (auto item = reader.read())
             name = *item;
-    } catch (const ItemFileError &) {
+    } catch (const FileError &) {
         // No stored choice: both stay empty and nothing plays.
     }
     return prefix + name;
 }
 
-ItemWriter::Saved record(const QString &fileName)
+Saved record(const QString &fileName)
 {
     ItemWriter writer(storeFileName);
     writer.write(u"");

@@ -16,9 +16,9 @@ inline const QString storeFileName = QStringLiteral("sound.ini");
 QString restore();
 
 // Rewrites sound.ini with an empty prefix and the name; tells what the save
-// can promise. Throws ItemFileError when it cannot be written; the old file
+// can promise. Throws FileError when it cannot be written; the old file
 // is then left as it was.
-ItemWriter::Saved record(const QString &fileName);
+Saved record(const QString &fileName);
 
 // The track of an option of the music window, numbered from 1 to 6.
 QString trackOfOption(int option);

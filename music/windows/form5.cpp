@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/windows/form5.h"
 
-#include "itemfile/itemfileerror.h"
 #include "music/core/mediaplayer.h"
 #include "music/core/trackchoice.h"
 #include "widgets/controls.h"
-#include "widgets/messagebox.h"
+#include "widgets/fileaction.h"
 #include "widgets/optionbutton.h"
 #include "widgets/twips.h"
 
@@ -74,17 +73,14 @@ QString Form5::chosenTrack() const
 void Form5::Command1_Click()
 {
     const QString track = chosenTrack();
-    try {
-        if (TrackChoice::record(track) == ItemWriter::Saved::UntilPowerCut)
-            showFailureMessage(m_mainWindow,
-                               untilPowerCutMessage(TrackChoice::storeFileName) + QLatin1Char('\n')
-                                   + tr("Zvolená hudba hraje, jen se po výpadku "
-                                        "napájení může vrátit předchozí volba."));
-    } catch (const ItemFileError &error) {
-        // The music still changes; only the next start will not remember it.
-        showFailureMessage(
-            m_mainWindow, error.userMessage() + QLatin1Char('\n') + tr("Zvolená hudba hraje, ale volba se neuložila."));
-    }
+    // The music changes whatever happens to the choice on disk; only the
+    // next start may not remember it.
+    Saved saved{};
+    if (doneOrTold(m_mainWindow, [&] { saved = TrackChoice::record(track); },
+                   tr("Zvolená hudba hraje, ale volba se neuložila.")))
+        tellHowSaved(m_mainWindow, saved, TrackChoice::storeFileName,
+                     tr("Zvolená hudba hraje, jen se po výpadku "
+                        "napájení může vrátit předchozí volba."));
     m_player.stop();
     m_player.setFileName(track);
     m_player.play();

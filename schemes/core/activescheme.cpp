@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/activescheme.h"
 
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 
@@ -12,7 +12,7 @@ void ActiveScheme::restore()
     std::optional<ItemReader> reader;
     try {
         reader.emplace(storeFileName);
-    } catch (const ItemFileError &) {
+    } catch (const FileError &) {
         // No stored scheme: every face gets the empty holder below.
     }
     // One holder for all six faces: a failed read leaves the last name in it.
@@ -26,12 +26,12 @@ void ActiveScheme::restore()
     }
 }
 
-ItemWriter::Saved ActiveScheme::makeActive(const SchemeNames &names)
+Saved ActiveScheme::makeActive(const SchemeNames &names)
 {
     ItemWriter writer(storeFileName);
     for (const QString &name : names)
         writer.writeReadable(name);
-    const ItemWriter::Saved saved = writer.commit();
+    const Saved saved = writer.commit();
     for (int faceNumber = 1; faceNumber <= schemeFaceCount; ++faceNumber)
         setFace(faceNumber, names[faceNumber - 1]);
     return saved;

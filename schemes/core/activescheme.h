@@ -24,9 +24,9 @@ public:
     // fewer than six items, the faces after the last one read repeat it.
     void restore();
     // Rewrites Obr.ini with the names, then takes them on; tells what the
-    // save can promise. Throws ItemFileError when the file cannot be
+    // save can promise. Throws FileError when the file cannot be
     // written; then nothing changes.
-    ItemWriter::Saved makeActive(const SchemeNames &names);
+    Saved makeActive(const SchemeNames &names);
 
 signals:
     void faceChanged(int faceNumber, const QString &name);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/picturecopies.h"
 
-#include "itemfile/filesave.h"
-#include "itemfile/itemfileerror.h"
-#include "platform/regularfile.h"
+#include "gamefolder/filesave.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/regularfile.h"
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
 
@@ -28,7 +28,7 @@ PictureCopies::PictureCopies(const QString &folder)
 {
     if (!QFileInfo(folder).isDir()) {
         if (!QDir().mkdir(folder))
-            throw ItemFileError(ItemFileError::Kind::WriteFailed, folder);
+            throw FileError(FileError::Kind::WriteFailed, folder);
         m_madeFolder = true;
     }
     for (const QString &entry :
@@ -57,7 +57,7 @@ QString PictureCopies::add(const QString &picture)
     RegularFile file(picture, gameFileSizeLimit);
     const std::optional<QByteArray> bytes = file.readAll();
     if (!bytes)
-        throw ItemFileError(ItemFileError::Kind::ReadFailed, picture);
+        throw FileError(FileError::Kind::ReadFailed, picture);
 
     const QString name = freeName(windowsFileName(QFileInfo(picture).fileName()));
     const QString local = m_folder + QLatin1Char('/') + name;

@@ -16,7 +16,7 @@ class PictureCopies
 {
 public:
     // The folder, relative to the game folder, is made when it is missing.
-    // Throws ItemFileError (WriteFailed) when it cannot be.
+    // Throws FileError (WriteFailed) when it cannot be.
     explicit PictureCopies(const QString &folder);
     ~PictureCopies();
     PictureCopies(const PictureCopies &) = delete;
@@ -26,11 +26,11 @@ public:
     // files; returns the copy's name as schemes name it ("Moje\kocka.jpg").
     // The copy keeps the file's name, with the characters Windows forbids in
     // a name replaced, or takes the first free number ("kocka 2.jpg").
-    // Throws ItemFileError or SchemeError (a file grown too large meanwhile).
+    // Throws FileError or SchemeError (a file grown too large meanwhile).
     QString add(const QString &picture);
 
     // What the copies made so far can promise.
-    ItemWriter::Saved saved() const { return m_saved; }
+    Saved saved() const { return m_saved; }
 
     // The copies and the folder stay.
     void keep() { m_kept = true; }
@@ -41,7 +41,7 @@ private:
     QString m_folder;
     bool m_madeFolder = false;
     bool m_kept = false;
-    ItemWriter::Saved m_saved = ItemWriter::Saved::ForGood;
+    Saved m_saved = Saved::ForGood;
     QSet<QString> m_taken;            // the folder's names, case folded
     QHash<QString, QString> m_copies; // the copy of each picture file
     QStringList m_written;            // the copies' local names

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/picturesinuse.h"
 
-#include "itemfile/itemfileerror.h"
-#include "platform/localpath.h"
-#include "platform/trash.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/filenames.h"
+#include "gamefolder/trash.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schemename.h"
@@ -18,7 +18,7 @@ QStringList itemsOrNone(const QString &fileName)
 {
     try {
         return readSchemeItems(fileName);
-    } catch (const ItemFileError &) {
+    } catch (const FileError &) {
         return {};
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemefile.h"
 
-#include "itemfile/itemfileerror.h"
+#include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 
 QStringList readSchemeItems(const QString &fileName)
@@ -21,7 +21,7 @@ SchemeNames readSchemeFile(const QString &fileName)
 {
     const QStringList items = readSchemeItems(fileName);
     if (items.size() < schemeFaceCount)
-        throw ItemFileError(ItemFileError::Kind::PastEnd, fileName);
+        throw FileError(FileError::Kind::Incomplete, fileName);
     SchemeNames names;
     std::copy(items.begin(), items.end(), names.begin());
     return names;
@@ -32,7 +32,7 @@ QString previewPictureName(const QString &fileName)
     try {
         const QStringList items = readSchemeItems(fileName);
         return items.isEmpty() ? QString() : items.last();
-    } catch (const ItemFileError &) {
+    } catch (const FileError &) {
         return {};
     }
 }

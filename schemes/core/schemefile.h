@@ -11,11 +11,11 @@ constexpr int schemeFaceCount = 6;
 using SchemeNames = std::array<QString, schemeFaceCount>;
 
 // Reads the first six items of a scheme file; further items are ignored.
-// Throws ItemFileError when the file cannot be opened or holds fewer than six.
+// Throws FileError when the file cannot be opened or holds fewer than six.
 SchemeNames readSchemeFile(const QString &fileName);
 
 // Reads as many of the first six items as the file holds. Throws
-// ItemFileError when the file cannot be opened.
+// FileError when the file cannot be opened.
 QStringList readSchemeItems(const QString &fileName);
 
 // The picture a scheme shows for face 6, or its last item when it holds

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schememaking.h"
 
-#include "itemfile/itemfileerror.h"
-#include "platform/localpath.h"
-#include "platform/trash.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/filenames.h"
+#include "gamefolder/trash.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/picturecopies.h"
 #include "schemes/core/picturesinuse.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-ItemWriter::Saved writeScheme(const QString &fileName, const SchemeNames &names)
+Saved writeScheme(const QString &fileName, const SchemeNames &names)
 {
     ItemWriter writer(fileName);
     for (const QString &name : names)
@@ -57,7 +57,7 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     for (const QString &picture : pictures)
         copied.append(copies.add(picture));
     const QString fileName = freeName + schemeFileSuffix;
-    const ItemWriter::Saved saved = std::max(copies.saved(), writeScheme(fileName, facesOf(copied)));
+    const Saved saved = std::max(copies.saved(), writeScheme(fileName, facesOf(copied)));
     copies.keep();
     return {fileName, saved};
 }
@@ -71,7 +71,7 @@ ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QStrin
     const std::size_t face = std::size_t(faceNumber - 1);
     SchemeNames after = before;
     after.at(face) = copies.add(picture);
-    ItemWriter::Saved saved = std::max(copies.saved(), writeScheme(file, after));
+    Saved saved = std::max(copies.saved(), writeScheme(file, after));
     copies.keep();
     if (sameFiles(before, active.names()))
         saved = std::max(saved, active.makeActive(after));
@@ -85,7 +85,7 @@ bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)
     QStringList pictures;
     try {
         pictures = readSchemeItems(file);
-    } catch (const ItemFileError &) {
+    } catch (const FileError &) {
         // A scheme that cannot be read has no pictures to take along.
     }
     if (!moveToTrash(file))

@@ -9,13 +9,13 @@
 class ActiveScheme;
 
 // What the user does with schemes of their own pictures, in the game folder.
-// Each either is done whole or, throwing SchemeError or ItemFileError with a
+// Each either is done whole or, throwing SchemeError or FileError with a
 // message for the user, leaves every file as it was.
 
 struct MadeScheme
 {
     QString fileName; // "Moje.schm"
-    ItemWriter::Saved saved;
+    Saved saved;
 };
 
 // Makes a scheme of one to six pictures (see schemePictures), named
@@ -28,7 +28,7 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures);
 struct ReplacedFace
 {
     QString picture; // the copy the face now names, "Moje\kocka.jpg"
-    ItemWriter::Saved saved;
+    Saved saved;
 };
 
 // Puts a picture in place of one face of a scheme: a copy of it, in the

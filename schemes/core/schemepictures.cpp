@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemepictures.h"
 
-#include "itemfile/itemfileerror.h"
-#include "platform/picturedecoder.h"
-#include "platform/regularfile.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/picturedecoder.h"
+#include "gamefolder/regularfile.h"
 #include "schemes/core/schemeerror.h"
 
 #include <QCollator>
@@ -43,8 +43,8 @@ void checkPicture(const QString &fileName)
             throw SchemeError(QCoreApplication::translate(
                                   "SchemePictures", "Obrázek „%1“ je větší než %2 MB, tak velký obrázek hra nenačte.")
                                   .arg(fileName, QLocale().toString(gameFileSizeLimit / (1024 * 1024))));
-        throw ItemFileError(QFileInfo::exists(fileName) ? ItemFileError::Kind::ReadFailed
-                                                         : ItemFileError::Kind::NotFound,
+        throw FileError(QFileInfo::exists(fileName) ? FileError::Kind::ReadFailed
+                                                         : FileError::Kind::NotFound,
                             fileName);
     }
     // Decoded small: a photo is scaled as it is read, and the check costs little.

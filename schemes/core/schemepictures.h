@@ -15,6 +15,6 @@ QStringList schemePictures(const QStringList &chosen);
 SchemeNames facesOf(const QStringList &pictures);
 
 // Refuses a file the reels could not show, before anything is copied: one
-// that is missing or no regular file (ItemFileError), larger than the game
+// that is missing or no regular file (FileError), larger than the game
 // reads (gameFileSizeLimit) or no picture the game decodes (SchemeError).
 void checkPicture(const QString &fileName);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/form2.h"
 
-#include "itemfile/itemfileerror.h"
 #include "platform/launcher.h"
-#include "platform/picturedecoder.h"
+#include "gamefolder/picturedecoder.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
@@ -11,7 +10,7 @@
 #include "schemes/core/schemepictures.h"
 #include "schemes/windows/droppedpictures.h"
 #include "schemes/windows/form3.h"
-#include "schemes/windows/schemefailure.h"
+#include "widgets/fileaction.h"
 #include "schemes/windows/schemenamedialog.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -177,20 +176,15 @@ void Form2::File1_ContextMenu(QPoint at)
 // were, and the window stays open for another choice.
 void Form2::Command1_Click()
 {
-    ItemWriter::Saved saved;
-    try {
-        saved = m_scheme.makeActive(readSchemeFile(Text1->text()));
-    } catch (const ItemFileError &error) {
-        showFailureMessage(this, error.userMessage() + QLatin1Char('\n') + tr("Schéma zůstává beze změny."));
+    Saved saved{};
+    if (!doneOrTold(this, [&] { saved = m_scheme.makeActive(readSchemeFile(Text1->text())); },
+                    tr("Schéma zůstává beze změny.")))
         return;
-    }
     // The scheme is chosen and this window closes; the main window tells
     // what the disk would not promise.
-    if (saved == ItemWriter::Saved::UntilPowerCut)
-        showFailureMessage(opener(),
-                           untilPowerCutMessage(ActiveScheme::storeFileName) + QLatin1Char('\n')
-                               + tr("Schéma platí, jen se po výpadku napájení "
-                                    "může vrátit předchozí."));
+    tellHowSaved(opener(), saved, ActiveScheme::storeFileName,
+                 tr("Schéma platí, jen se po výpadku napájení "
+                    "může vrátit předchozí."));
     close();
 }
 
@@ -263,8 +257,7 @@ void Form2::makeSchemeNamed(const QString &name, const QStringList &pictures)
         item->setSelected(true);
         File1->scrollToItem(item);
     }
-    if (made.saved == ItemWriter::Saved::UntilPowerCut)
-        showFailureMessage(this, untilPowerCutMessage(made.fileName));
+    tellHowSaved(this, made.saved, made.fileName);
 }
 
 // The scheme in the same row afterwards is selected, as a file manager does.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/form3.h"
 
-#include "itemfile/itemfileerror.h"
-#include "platform/picturedecoder.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/picturedecoder.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemepictures.h"
 #include "schemes/windows/droppedpictures.h"
-#include "schemes/windows/schemefailure.h"
+#include "widgets/fileaction.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
@@ -93,8 +93,8 @@ void Form3::Form_Load()
     try {
         names = readSchemeItems(m_schemeFile);
         if (names.size() < schemeFaceCount)
-            missing.append(ItemFileError(ItemFileError::Kind::PastEnd, m_schemeFile).userMessage());
-    } catch (const ItemFileError &error) {
+            missing.append(FileError(FileError::Kind::Incomplete, m_schemeFile).userMessage());
+    } catch (const FileError &error) {
         missing.append(error.userMessage());
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -181,6 +181,5 @@ void Form3::replaceFaceWith(int faceNumber, const QString &picture)
     if (!doneOrTold(this, [&] { replaced = replaceFace(m_schemeFile, faceNumber, picture, m_scheme); }))
         return;
     showFace(faceNumber, replaced.picture);
-    if (replaced.saved == ItemWriter::Saved::UntilPowerCut)
-        showFailureMessage(this, untilPowerCutMessage(m_schemeFile));
+    tellHowSaved(this, replaced.saved, m_schemeFile);
 }

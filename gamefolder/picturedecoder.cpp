@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/picturedecoder.h"
+#include "gamefolder/picturedecoder.h"
 
-#include "platform/localpath.h"
-#include "platform/regularfile.h"
+#include "gamefolder/filenames.h"
+#include "gamefolder/regularfile.h"
 
 #include <QDateTime>
 #include <QFileInfo>

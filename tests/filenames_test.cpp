@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/localpath.h"
+#include "gamefolder/filenames.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 

@@ -11,6 +11,7 @@
 
 struct GameFolderPlaces
 {
+    QString marker;  // the file whose presence makes a folder a game folder ("Obr.ini")
     QString current; // where the program was started
     QString shipped; // the installed, read-only game folder; empty when there is none
     QString user;    // the user's own game folder; empty when it cannot be named
@@ -22,7 +23,7 @@ struct GameFolderChoice
     QString error;  // why, in Czech, for stderr
 };
 
-// A folder that holds Obr.ini is a game folder and is played in as it is.
+// A folder that holds the marker is a game folder and is played in as it is.
 // Otherwise the user's folder is created if needed and gets every shipped
 // file it lacks; a file the user has is never overwritten.
 GameFolderChoice prepareGameFolder(const GameFolderPlaces &places);

@@ -4,6 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
+// What a done save can promise.
+enum class Saved {
+    ForGood,       // the disk has the new file in its place
+    UntilPowerCut, // in its place, but the folder could not be synced: a power cut may bring the old file back
+};
+
 // A whole file written as the game writes every file: the new content goes to
 // a file beside the target, which commit() puts in its place in one step once
 // every byte is written and synced, so a failed save leaves the old file as
@@ -13,19 +19,13 @@
 class FileSave
 {
 public:
-    // Throws ItemFileError (WriteFailed) when the file cannot be written.
+    // Throws FileError (WriteFailed) when the file cannot be written.
     explicit FileSave(const QString &fileName);
     ~FileSave();
     FileSave(const FileSave &) = delete;
     FileSave &operator=(const FileSave &) = delete;
 
-    // What a done save can promise.
-    enum class Saved {
-        ForGood,       // the disk has the new file in its place
-        UntilPowerCut, // in its place, but the folder could not be synced: a power cut may bring the old file back
-    };
-
-    // Throws ItemFileError (WriteFailed) when the old file is still in place;
+    // Throws FileError (WriteFailed) when the old file is still in place;
     // without it nothing is replaced.
     Saved commit(const QByteArray &content);
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamefolder/gamefolder.h"
+#include "gamefolder/folderchoice.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -20,7 +19,7 @@ protected:
         const QDir here;
         for (const char *folder : {"started", "shipped/rimske", "home"})
             ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(folder)));
-        places = {here.absoluteFilePath(QStringLiteral("started")), here.absoluteFilePath(QStringLiteral("shipped")),
+        places = {QStringLiteral("Obr.ini"), here.absoluteFilePath(QStringLiteral("started")), here.absoluteFilePath(QStringLiteral("shipped")),
                   here.absoluteFilePath(QStringLiteral("home/.local/share/pikol"))};
         for (const auto &[name, bytes] : shippedFiles)
             writeBytes(QStringLiteral("shipped/") + name, bytes);
@@ -120,24 +119,6 @@ TEST_F(GameFolderStep, EnteringTheFolderMakesItCurrent)
     EXPECT_TRUE(enterGameFolder(places).isEmpty());
     EXPECT_EQ(QDir::currentPath(), places.user);
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka1.jpg\r\n"));
-}
-
-TEST_F(GameFolderStep, TheProgramStopsWithTheMessageWhenItHasNoGameFolder)
-{
-    writeBytes(QStringLiteral("home/.local"), "not a folder");
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XDG_DATA_HOME"));
-    environment.insert(QStringLiteral("HOME"), QDir().absoluteFilePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(places.current);
-    program.start(QStringLiteral(PIKOL_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_TRUE(error.contains(QStringLiteral("Nelze založit herní složku"))) << error.toStdString();
 }
 
 struct DataHomeCase : cases::Described

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/filesave.h"
+#include "gamefolder/filesave.h"
 
-#include "itemfile/diskcalls.h"
-#include "itemfile/itemfileerror.h"
-#include "itemfile/stalesaves.h"
+#include "gamefolder/diskcalls.h"
+#include "gamefolder/fileerror.h"
+#include "gamefolder/stalesaves.h"
 
 #include <QFile>
 
@@ -159,7 +159,7 @@ void FileSave::release()
     m_temporary.clear();
 }
 
-FileSave::Saved FileSave::commit(const QByteArray &content)
+Saved FileSave::commit(const QByteArray &content)
 {
     if (m_inPlace) {
         commitInPlace(content);
@@ -170,7 +170,7 @@ FileSave::Saved FileSave::commit(const QByteArray &content)
 
 // Once the new file has taken the old one's place, the save is done; a
 // folder that cannot be synced only leaves the rename less sure to last.
-FileSave::Saved FileSave::commitReplacing(const QByteArray &content)
+Saved FileSave::commitReplacing(const QByteArray &content)
 {
     if (!writeAll(m_fd, content) || diskCalls().syncData(m_fd) != 0)
         fail();
@@ -197,5 +197,5 @@ void FileSave::commitInPlace(const QByteArray &content)
 void FileSave::fail()
 {
     release();
-    throw ItemFileError(ItemFileError::Kind::WriteFailed, m_fileName);
+    throw FileError(FileError::Kind::WriteFailed, m_fileName);
 }

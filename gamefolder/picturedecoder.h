@@ -13,7 +13,7 @@ public:
     PictureError(const QString &fileName, const QString &reason);
 };
 
-// Decodes a picture file, found by findGameFile (platform/localpath.h) and
+// Decodes a picture file, found by findGameFile (gamefolder/filenames.h) and
 // recognised by content, turned upright as its EXIF orientation says. Scaled
 // to a size in device pixels, or at its natural size; a drawing (SVG) at its
 // natural size is drawn for a screen of the given device pixel ratio and

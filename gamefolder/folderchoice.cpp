@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamefolder/gamefolder.h"
-#include "schemes/core/activescheme.h"
+#include "gamefolder/folderchoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +50,7 @@ QString addMissingGameFiles(const QString &shippedFolder, const QString &folder)
 
 GameFolderChoice prepareGameFolder(const GameFolderPlaces &places)
 {
-    // Obr.ini marks a game folder.
-    if (QFileInfo::exists(QDir(places.current).filePath(ActiveScheme::storeFileName)) || places.shipped.isEmpty())
+    if (QFileInfo::exists(QDir(places.current).filePath(places.marker)) || places.shipped.isEmpty())
         return {places.current, {}};
     if (places.user.isEmpty())
         return {{},

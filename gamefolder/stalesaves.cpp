@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "itemfile/stalesaves.h"
+#include "gamefolder/stalesaves.h"
 
 #include <QDir>
 #include <QFile>
