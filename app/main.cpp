@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/folderchoice.h"
 #include "desktop.h"
-#include "game/core/gamestate.h"
 #include "game/windows/form1.h"
 #include "info/windows/frmsplash.h"
-#include "gamefolder/stalesaves.h"
+#include "gamefolder/folderstep.h"
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
-#include "music/core/trackchoice.h"
 #include "schemes/core/activescheme.h"
 #include "translations/translation.h"
 #include "widgets/controls.h"
@@ -62,13 +60,14 @@ int main(int argc, char *argv[])
     splash->show();
     // What the splash does not need waits until the display has drawn it,
     // while the splash stands idle: the player's sound system loads (mapping
-    // the sound libraries meanwhile would hold up that drawing), and what
-    // saves cut short left behind is cleared away before any window can save.
+    // the sound libraries meanwhile would hold up that drawing), and a
+    // scheme change cut short is finished or undone, and what saves cut short
+    // left behind cleared away, before the main window reads Obr.ini.
     std::jthread soundLoading;
     QTimer::singleShot(0, [&soundLoading] {
         QGuiApplication::sync();
         soundLoading = std::jthread(preloadSoundSystem, QCoreApplication::applicationDirPath());
-        removeStaleSaves({ActiveScheme::storeFileName, TrackChoice::storeFileName, GameState::scoreFileName});
+        finishInterruptedStep();
     });
     const int exitCode = app.exec();
     mainWindow.reset();

@@ -65,6 +65,9 @@ bool hasDriveLetter(const QString &name)
 
 QString findGameFile(const QString &name)
 {
+    // Copied from Windows, a name may hold a backslash on this system.
+    if (name.contains(QLatin1Char('\\')) && exists(name))
+        return name;
     const QString local = localFileName(name);
     if (local.isEmpty() || exists(local))
         return local;

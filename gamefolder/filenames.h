@@ -5,7 +5,8 @@
 
 // The file that a name from a game file, or typed by the user, means here,
 // found as Windows found it, relative to the current folder (the game folder):
-//  - the name as it is spelled, when that exists (no folder is listed then);
+//  - the name as it is spelled, when that exists (no folder is listed then),
+//    backslashes and all where a file of this system is named so;
 //  - else each part of it without regard to letter case, the first in byte
 //    order where several names differ only in case ("obrazky\kostka1.jpg"
 //    finds "Obrazky/Kostka1.JPG");

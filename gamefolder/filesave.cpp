@@ -3,27 +3,18 @@
 
 #include "gamefolder/diskcalls.h"
 #include "gamefolder/fileerror.h"
+#include "gamefolder/insidegamefolder.h"
 #include "gamefolder/stalesaves.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray realPath(const QByteArray &path)
-{
-    char *resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return {};
-    QByteArray result(resolved);
-    std::free(resolved);
-    return result;
-}
 
 QByteArray folderOf(const QByteArray &path)
 {
@@ -47,7 +38,7 @@ QByteArray writableTarget(const QByteArray &name)
     struct stat status;
     if (::lstat(name.constData(), &status) == 0) {
         if (S_ISLNK(status.st_mode)) {
-            target = realPath(name);
+            target = realPathInGameFolder(name);
             if (target.isEmpty() || ::stat(target.constData(), &status) != 0)
                 return {};
         }
@@ -56,11 +47,8 @@ QByteArray writableTarget(const QByteArray &name)
     } else if (errno != ENOENT) {
         return {};
     }
-    const QByteArray gameFolder = realPath(".");
-    const QByteArray folder = realPath(folderOf(target));
-    if (gameFolder.isEmpty() || folder.isEmpty())
-        return {};
-    if (folder != gameFolder && !folder.startsWith(gameFolder.endsWith('/') ? gameFolder : gameFolder + '/'))
+    const QByteArray folder = realPathInGameFolder(folderOf(target));
+    if (folder.isEmpty())
         return {};
     return (folder.endsWith('/') ? folder : folder + '/') + baseNameOf(target);
 }
@@ -79,18 +67,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Makes the rename itself survive a power cut. A file system that cannot
-// sync a folder (EINVAL) keeps the rename as well as it can.
-bool syncFolder(const QByteArray &folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = diskCalls().syncFolder(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return synced;
-}
-
 // The mask can only be read by setting it, which would briefly change it for
 // every thread: it is read once, before main, while no other thread runs.
 const mode_t processUmask = [] {
@@ -105,6 +81,16 @@ mode_t newFileMode()
 }
 
 } // namespace
+
+bool syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = diskCalls().syncFolder(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
 
 DiskCalls &diskCalls()
 {
@@ -180,6 +166,17 @@ Saved FileSave::commitReplacing(const QByteArray &content)
         fail();
     m_temporary.clear();
     return syncFolder(folderOf(m_target)) ? Saved::ForGood : Saved::UntilPowerCut;
+}
+
+QByteArray FileSave::stage(const QByteArray &content)
+{
+    if (m_inPlace || !writeAll(m_fd, content) || diskCalls().syncData(m_fd) != 0)
+        fail();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        fail();
+    return std::exchange(m_temporary, {});
 }
 
 // Not atomic: the bytes go over the old ones, then the file is cut to length.

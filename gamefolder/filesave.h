@@ -29,6 +29,15 @@ public:
     // without it nothing is replaced.
     Saved commit(const QByteArray &content);
 
+    // Writes and syncs the new file beside the target and leaves it there,
+    // under its marked name, for a FolderStep to put in place; returns that
+    // name. Throws FileError (WriteFailed), also where no file can be made
+    // beside the target.
+    QByteArray stage(const QByteArray &content);
+
+    // The file to replace, links resolved.
+    const QByteArray &target() const { return m_target; }
+
 private:
     [[noreturn]] void fail();
     void release();
@@ -36,8 +45,13 @@ private:
     void commitInPlace(const QByteArray &content);
 
     QString m_fileName;
-    QByteArray m_target;    // the file to replace, links resolved
+    QByteArray m_target;
     QByteArray m_temporary; // the new file beside it, until it takes the target's place
     bool m_inPlace = false;
     int m_fd = -1;
 };
+
+// Makes the renames in a folder survive a power cut; false where the disk
+// would not promise it. A file system that cannot sync a folder keeps them as
+// well as it can.
+bool syncFolder(const QByteArray &folder);

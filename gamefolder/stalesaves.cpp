@@ -3,18 +3,50 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
-void removeStaleSaves(const QStringList &fileNames)
+namespace {
+
+// Followed by the six characters mkstemp() and mkdtemp() fill in.
+const QRegularExpression &markedName()
 {
-    QStringList unfinishedNames;
-    for (const QString &fileName : fileNames)
-        unfinishedNames.append(QRegularExpression::escape(fileName + QLatin1String(unfinishedSaveMarker)));
-    // Followed by the six characters mkstemp() fills in.
-    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1)[A-Za-z0-9]{6}").arg(unfinishedNames.join(QLatin1Char('|')))));
-    for (const QString &candidate : QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (unfinished.match(candidate).hasMatch())
-            QFile::remove(candidate);
+    static const QRegularExpression marked(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.+)%1[A-Za-z0-9]{6}").arg(QRegularExpression::escape(QLatin1String(unfinishedSaveMarker)))));
+    return marked;
+}
+
+void removeStaleSavesIn(const QString &folder)
+{
+    const QDir::Filters entries = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(entries)) {
+        if (entry.isSymLink() || !isUnfinishedSave(entry.fileName()))
+            continue;
+        if (entry.isDir())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace
+
+bool isUnfinishedSave(const QString &name)
+{
+    return markedName().match(name).hasMatch();
+}
+
+QString finishedName(const QString &name)
+{
+    return markedName().match(name).captured(1);
+}
+
+void removeStaleSaves()
+{
+    removeStaleSavesIn(QStringLiteral("."));
+    // Scheme pictures are copied one folder down; links are not followed.
+    for (const QFileInfo &folder : QDir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!folder.isSymLink())
+            removeStaleSavesIn(folder.fileName());
     }
 }

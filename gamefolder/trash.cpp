@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/trash.h"
 
+#include "gamefolder/insidegamefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,16 @@
 // folder, which is the game folder: the trash is made first, or nothing moves.
 bool moveToTrash(const QString &fileName)
 {
+    if (!liesInGameFolder(fileName))
+        return false;
     const QString homeTrash =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
     if (!QDir().mkpath(homeTrash) || !QFileInfo(homeTrash).isWritable())
         return false;
     return QFile::moveToTrash(fileName);
+}
+
+bool removeEmptyFolder(const QString &folder)
+{
+    return !QFileInfo(folder).isSymLink() && liesInGameFolder(folder) && QDir().rmdir(folder);
 }

@@ -64,21 +64,35 @@ ItemReader::ItemReader(const QString &fileName)
                             fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(FileError::Kind::ReadFailed, fileName);
-    m_bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(FileError::Kind::ReadFailed, fileName);
-    m_encoding = textEncodingOf(m_bytes);
+    *this = ItemReader(std::move(bytes));
+}
+
+ItemReader::ItemReader(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+    , m_encoding(textEncodingOf(m_bytes))
+{
     if (m_bytes.startsWith(utf8ByteOrderMark))
         m_pos = utf8ByteOrderMark.size();
 }
 
 std::optional<QString> ItemReader::read()
 {
-    while (m_pos < m_bytes.size() && m_bytes[m_pos] == ' ')
-        ++m_pos;
-    if (m_pos >= m_bytes.size())
+    Span span{};
+    const std::optional<QByteArray> item = nextRawItem(span);
+    if (!item)
         return std::nullopt;
-    return decodeText(nextRawItem(), m_encoding);
+    return decodeText(*item, m_encoding);
+}
+
+std::optional<ItemReader::Span> ItemReader::readSpan()
+{
+    Span span{};
+    if (!nextRawItem(span))
+        return std::nullopt;
+    return span;
 }
 
 std::optional<ItemValue> ItemReader::readValue()
@@ -91,8 +105,13 @@ std::optional<ItemValue> ItemReader::readValue()
     return ItemValue(*text);
 }
 
-QByteArray ItemReader::nextRawItem()
+std::optional<QByteArray> ItemReader::nextRawItem(Span &span)
 {
+    while (m_pos < m_bytes.size() && m_bytes[m_pos] == ' ')
+        ++m_pos;
+    if (m_pos >= m_bytes.size())
+        return std::nullopt;
+    span.begin = m_pos;
     if (m_bytes[m_pos] == '"') {
         const qsizetype start = m_pos + 1;
         qsizetype end = m_bytes.indexOf('"', start);
@@ -100,6 +119,7 @@ QByteArray ItemReader::nextRawItem()
             end = m_bytes.size();
         m_pos = end;
         skipPastDelimiter();
+        span.end = m_delimiter;
         return m_bytes.sliced(start, end - start);
     }
     const qsizetype start = m_pos;
@@ -107,6 +127,7 @@ QByteArray ItemReader::nextRawItem()
         ++m_pos;
     const QByteArray item = m_bytes.sliced(start, m_pos - start);
     skipPastDelimiter();
+    span.end = m_delimiter;
     return item;
 }
 
@@ -115,6 +136,7 @@ void ItemReader::skipPastDelimiter()
 {
     while (m_pos < m_bytes.size() && !isDelimiter(m_bytes[m_pos]))
         ++m_pos;
+    m_delimiter = m_pos;
     if (m_pos >= m_bytes.size())
         return;
     const char delimiter = m_bytes[m_pos++];

@@ -23,16 +23,32 @@ class ItemReader
 public:
     // Opens for input; throws FileError (NotFound, ReadFailed).
     explicit ItemReader(const QString &fileName);
+    // Reads the bytes of a file read before.
+    explicit ItemReader(QByteArray bytes);
+
+    const QByteArray &bytes() const { return m_bytes; }
+    TextEncoding encoding() const { return m_encoding; }
 
     // The next item, or nothing when the file ends before a new item begins.
     std::optional<QString> read();
     std::optional<ItemValue> readValue();
 
+    // Where the next item stands in the bytes: from its first byte (its
+    // quote, when it has one) up to the comma or line end behind it.
+    struct Span
+    {
+        qsizetype begin;
+        qsizetype end;
+    };
+    std::optional<Span> readSpan();
+
 private:
-    QByteArray nextRawItem();
+    // The next item's bytes, without quotes; nothing at the end of the file.
+    std::optional<QByteArray> nextRawItem(Span &span);
     void skipPastDelimiter();
 
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Windows1250;
     qsizetype m_pos = 0;
+    qsizetype m_delimiter = 0; // where the last item's comma or line end stands
 };

@@ -9,18 +9,13 @@ constexpr QStringView lineEnd = u"\r\n";
 
 } // namespace
 
-ItemWriter::ItemWriter(const QString &fileName)
-    : m_file(fileName)
-{
-}
-
-void ItemWriter::write(QStringView item)
+void ItemLines::write(QStringView item)
 {
     m_text += item;
     m_text += lineEnd;
 }
 
-void ItemWriter::writeReadable(QStringView item)
+void ItemLines::writeReadable(QStringView item)
 {
     if (needsQuotes(item))
         write(QString(u'"' + item.toString() + u'"'));
@@ -28,13 +23,23 @@ void ItemWriter::writeReadable(QStringView item)
         write(item);
 }
 
-Saved ItemWriter::commit()
+QByteArray ItemLines::bytes() const
 {
-    return m_file.commit(encodeTextFile(m_text));
+    return encodeTextFile(m_text);
 }
 
-bool ItemWriter::needsQuotes(QStringView item)
+bool ItemLines::needsQuotes(QStringView item)
 {
     return item.startsWith(u' ') || item.startsWith(u'"') || item.contains(u',')
         || item.contains(u'\r') || item.contains(u'\n');
+}
+
+ItemWriter::ItemWriter(const QString &fileName)
+    : m_file(fileName)
+{
+}
+
+Saved ItemWriter::commit()
+{
+    return m_file.commit(bytes());
 }

@@ -17,12 +17,12 @@ bool isValidUtf8(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
+} // namespace
+
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
 }
-
-} // namespace
 
 QString decodeWindows1250(QByteArrayView bytes)
 {
@@ -45,7 +45,7 @@ TextEncoding textEncodingOf(QByteArrayView bytes)
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1250(bytes);
+    return encoding == TextEncoding::Utf8 && isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeWindows1250(bytes);
 }
 
 QByteArray encodeTextFile(QStringView text)

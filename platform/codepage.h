@@ -20,6 +20,8 @@ inline constexpr QByteArrayView utf8ByteOrderMark = "\xEF\xBB\xBF";
 // UTF-8 when the bytes start with the byte-order mark, or are valid UTF-8
 // holding at least one multi-byte sequence; Windows-1250 otherwise.
 TextEncoding textEncodingOf(QByteArrayView bytes);
+// Bytes that are no UTF-8 read as Windows-1250 whatever the file's encoding:
+// an older editor may have added such a line to a file with a byte-order mark.
 QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 
 // The bytes of a text file the program writes: Windows-1250, as the game's
@@ -27,3 +29,6 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 // would read back as UTF-8; then UTF-8 after the byte-order mark, so the text
 // reads back as it was.
 QByteArray encodeTextFile(QStringView text);
+
+// Whether the bytes are plain ASCII, the same in both encodings.
+bool isAscii(QByteArrayView bytes);

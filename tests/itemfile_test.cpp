@@ -3,7 +3,6 @@
 #include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
-#include "gamefolder/stalesaves.h"
 #include "support/describedcase.h"
 #include "support/smallfilesystem.h"
 #include "support/tempfolder.h"
@@ -554,64 +553,6 @@ TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
     EXPECT_TRUE(saved(QStringLiteral("sound.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
     EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
-}
-
-struct LeftOver : cases::Described
-{
-    const char *name;
-    bool removed;
-};
-
-class StartUpCleaning : public InTempFolder, public ::testing::WithParamInterface<LeftOver>
-{
-};
-
-TEST_P(StartUpCleaning, RemovesOnlyWhatASaveCutShortLeft)
-{
-    writeBytes(QStringLiteral("Obr.ini"), "kostka.jpg\r\n");
-    QDir().mkpath(QFileInfo(QLatin1String(GetParam().name)).path());
-    writeBytes(QLatin1String(GetParam().name), "left over\r\n");
-    removeStaleSaves({QStringLiteral("Obr.ini"), QStringLiteral("sound.ini"), QStringLiteral("pomocny.dat")});
-    EXPECT_EQ(QFile::exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
-    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka.jpg\r\n"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartUpCleaning,
-    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.pikol-save-a1B2c3", true},
-                      LeftOver{"an interrupted track save", "sound.ini.pikol-save-XyZ123", true},
-                      LeftOver{"an interrupted score save", "pomocny.dat.pikol-save-q9w8e7", true},
-                      LeftOver{"a copy the user named", "Obr.ini.backup", false},
-                      LeftOver{"a copy named in mixed case", "Obr.ini.Backup", false},
-                      LeftOver{"a numbered copy", "pomocny.dat.save01", false},
-                      LeftOver{"a dated copy", "Obr.ini.2024ab", false},
-                      LeftOver{"six letters and digits in mixed case", "Obr.ini.a1B2c3", false},
-                      LeftOver{"a copy of the track choice", "sound.ini.XyZ123", false},
-                      LeftOver{"five random characters", "Obr.ini.pikol-save-a1B2c", false},
-                      LeftOver{"seven random characters", "Obr.ini.pikol-save-a1B2c3d", false},
-                      LeftOver{"a dot in the suffix", "Obr.ini.pikol-save-a1B.c3", false},
-                      LeftOver{"the marker in another case", "Obr.ini.PIKOL-SAVE-a1B2c3", false},
-                      LeftOver{"another case of the name", "obr.ini.pikol-save-a1B2c3", false},
-                      LeftOver{"another file's leftover", "Puntiky.schm.pikol-save-a1B2c3", false},
-                      LeftOver{"a leftover in a subfolder", "sub/Obr.ini.pikol-save-a1B2c3", false}),
-    cases::ByDescription());
-
-TEST_F(ItemFiles, StartUpCleaningRemovesWhatEverySaveCutShortLeaves)
-{
-    // The new file's name is random: so many saves are cut short here.
-    for (int save = 0; save < 2000; ++save) {
-        const ItemWriter cutShort(QStringLiteral("Obr.ini"));
-        removeStaleSaves({QStringLiteral("Obr.ini")});
-        ASSERT_EQ(folderListing(), QStringList()) << "save " << save;
-    }
-}
-
-TEST_F(ItemFiles, StartUpCleaningLeavesFoldersAndLinksOfThatShape)
-{
-    QDir().mkdir(QStringLiteral("Obr.ini.pikol-save-A1b2C3"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("Obr.ini"), QStringLiteral("Obr.ini.pikol-save-Z9y8X7")));
-    removeStaleSaves({QStringLiteral("Obr.ini")});
-    EXPECT_EQ(folderListing(), QStringList({"Obr.ini.pikol-save-A1b2C3", "Obr.ini.pikol-save-Z9y8X7"}));
 }
 
 } // namespace

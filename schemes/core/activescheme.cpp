@@ -28,13 +28,24 @@ void ActiveScheme::restore()
 
 Saved ActiveScheme::makeActive(const SchemeNames &names)
 {
-    ItemWriter writer(storeFileName);
+    FileSave save(storeFileName);
+    const Saved saved = save.commit(storeBytes(names));
+    takeOn(names);
+    return saved;
+}
+
+QByteArray ActiveScheme::storeBytes(const SchemeNames &names)
+{
+    ItemLines lines;
     for (const QString &name : names)
-        writer.writeReadable(name);
-    const Saved saved = writer.commit();
+        lines.writeReadable(name);
+    return lines.bytes();
+}
+
+void ActiveScheme::takeOn(const SchemeNames &names)
+{
     for (int faceNumber = 1; faceNumber <= schemeFaceCount; ++faceNumber)
         setFace(faceNumber, names[faceNumber - 1]);
-    return saved;
 }
 
 void ActiveScheme::setFace(int faceNumber, const QString &name)

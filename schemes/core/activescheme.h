@@ -28,6 +28,11 @@ public:
     // written; then nothing changes.
     Saved makeActive(const SchemeNames &names);
 
+    // What Obr.ini holds for these names.
+    static QByteArray storeBytes(const SchemeNames &names);
+    // Takes on names that are already in Obr.ini.
+    void takeOn(const SchemeNames &names);
+
 signals:
     void faceChanged(int faceNumber, const QString &name);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/picturecopies.h"
 
-#include "gamefolder/filesave.h"
 #include "gamefolder/fileerror.h"
+#include "gamefolder/folderstep.h"
 #include "gamefolder/regularfile.h"
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
@@ -23,27 +23,17 @@ QString windowsFileName(QString name)
 
 } // namespace
 
-PictureCopies::PictureCopies(const QString &folder)
-    : m_folder(folder)
+PictureCopies::PictureCopies(FolderStep &step, const QString &folder)
+    : m_step(step)
+    , m_folder(folder)
 {
     if (!QFileInfo(folder).isDir()) {
-        if (!QDir().mkdir(folder))
-            throw FileError(FileError::Kind::WriteFailed, folder);
-        m_madeFolder = true;
+        step.makeFolder(folder);
+        return;
     }
     for (const QString &entry :
          QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         m_taken.insert(entry.toCaseFolded());
-}
-
-PictureCopies::~PictureCopies()
-{
-    if (m_kept)
-        return;
-    for (const QString &copy : std::as_const(m_written))
-        QFile::remove(copy);
-    if (m_madeFolder)
-        QDir().rmdir(m_folder);
 }
 
 QString PictureCopies::add(const QString &picture)
@@ -60,10 +50,7 @@ QString PictureCopies::add(const QString &picture)
         throw FileError(FileError::Kind::ReadFailed, picture);
 
     const QString name = freeName(windowsFileName(QFileInfo(picture).fileName()));
-    const QString local = m_folder + QLatin1Char('/') + name;
-    FileSave save(local);
-    m_saved = std::max(m_saved, save.commit(*bytes));
-    m_written.append(local);
+    m_step.write(m_folder + QLatin1Char('/') + name, *bytes);
     m_taken.insert(name.toCaseFolded());
     const QString copy = m_folder + QLatin1Char('\\') + name;
     m_copies.insert(source, copy);

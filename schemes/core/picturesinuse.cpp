@@ -3,38 +3,57 @@
 
 #include "gamefolder/fileerror.h"
 #include "gamefolder/filenames.h"
-#include "gamefolder/trash.h"
+#include "gamefolder/insidegamefolder.h"
 #include "schemes/core/activescheme.h"
-#include "schemes/core/schemefile.h"
 #include "schemes/core/schemename.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
-QStringList itemsOrNone(const QString &fileName)
+// What a file names; nothing when it is missing, and no answer when it is
+// there but cannot be read.
+std::optional<QStringList> namesIn(const QString &fileName)
 {
     try {
         return readSchemeItems(fileName);
-    } catch (const FileError &) {
-        return {};
+    } catch (const FileError &error) {
+        if (error.kind() == FileError::Kind::NotFound)
+            return QStringList();
+        return std::nullopt;
     }
 }
 
-// Every picture the game may still show: those of the schemes in the list,
-// of Obr.ini, which the next start restores, and of the reels now.
-QSet<QString> picturesInUse(const ActiveScheme &active)
+// Every picture the game may still show once the change is done: those of
+// the schemes in the list, of Obr.ini, which the next start restores, and
+// of the reels.
+std::optional<QSet<QString>> picturesInUse(const SchemeChange &change, const ActiveScheme &active)
 {
-    QStringList names(active.names().begin(), active.names().end());
-    names += itemsOrNone(ActiveScheme::storeFileName);
-    for (const QString &scheme : QDir().entryList({QLatin1Char('*') + schemeFileSuffix}, QDir::Files))
-        names += itemsOrNone(scheme);
-    QSet<QString> files;
+    QStringList names = change.namesAfter;
+    QStringList files;
+    if (!change.activeFollows) {
+        names += QStringList(active.names().begin(), active.names().end());
+        files.append(ActiveScheme::storeFileName);
+    }
+    const QString changed = QFileInfo(change.schemeFile).absoluteFilePath();
+    for (const QString &scheme : QDir().entryList({QLatin1Char('*') + schemeFileSuffix}, QDir::Files)) {
+        if (QFileInfo(scheme).absoluteFilePath() != changed)
+            files.append(scheme);
+    }
+    for (const QString &file : std::as_const(files)) {
+        const std::optional<QStringList> named = namesIn(file);
+        if (!named)
+            return std::nullopt;
+        names += *named;
+    }
+    QSet<QString> pictures;
     for (const QString &name : std::as_const(names))
-        files.insert(pictureFile(name));
-    return files;
+        pictures.insert(pictureFile(name));
+    return pictures;
 }
 
 } // namespace
@@ -46,24 +65,33 @@ QString pictureFile(const QString &name)
     return canonical.isEmpty() ? found : canonical;
 }
 
-bool trashUnusedPictures(const QStringList &pictures, const QString &folder, const ActiveScheme &active)
+QString ownPictureFolder(const QString &schemeFile)
 {
-    const QString ownFolder = QFileInfo(findGameFile(folder)).canonicalFilePath();
-    if (ownFolder.isEmpty())
-        return true;
-    const QSet<QString> inUse = picturesInUse(active);
-    bool allGone = true;
-    QSet<QString> trashed;
+    const QString name = QFileInfo(schemeFile).completeBaseName();
+    if (schemeNameRefusal(name))
+        return {};
+    const QString folder = findGameFile(name);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || !liesInGameFolder(folder))
+        return {};
+    return folder;
+}
+
+std::optional<QStringList> unusedPictures(const QStringList &pictures, const QString &folder,
+                                          const SchemeChange &change, const ActiveScheme &active)
+{
+    const QString ownFolder = QFileInfo(folder).canonicalFilePath();
+    if (folder.isEmpty() || ownFolder.isEmpty())
+        return QStringList();
+    const std::optional<QSet<QString>> inUse = picturesInUse(change, active);
+    if (!inUse)
+        return std::nullopt;
+    QStringList unused;
     for (const QString &picture : pictures) {
         const QString file = pictureFile(picture);
-        if (!file.startsWith(ownFolder + QLatin1Char('/')) || inUse.contains(file) || trashed.contains(file))
-            continue;
-        if (moveToTrash(file))
-            trashed.insert(file);
-        else
-            allGone = false;
+        if (file.startsWith(ownFolder + QLatin1Char('/')) && liesInGameFolder(file) && !inUse->contains(file)
+            && !unused.contains(file))
+            unused.append(file);
     }
-    if (!trashed.isEmpty())
-        QDir().rmdir(ownFolder);
-    return allGone;
+    return unused;
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schemes/core/schemefile.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class ActiveScheme;
 
@@ -12,8 +16,22 @@ class ActiveScheme;
 // such file.
 QString pictureFile(const QString &name);
 
-// Moves to the desktop's trash those of the pictures that lie in a scheme's
-// own folder and that no scheme file of the game folder, nor Obr.ini, nor the
-// active scheme names any more; then the folder too, when that leaves it
-// empty. False when one of them could not go.
-bool trashUnusedPictures(const QStringList &pictures, const QString &folder, const ActiveScheme &active);
+// The folder a scheme file's own pictures lie in: named as the file is,
+// without its extension, in the game folder; empty when the scheme has no
+// such folder, or it is a link (what it leads to is not the game's).
+QString ownPictureFolder(const QString &schemeFile);
+
+// How the schemes will stand once a scheme file is changed or deleted.
+struct SchemeChange
+{
+    QString schemeFile;       // as it is named in the game folder
+    QStringList namesAfter;   // what it names afterwards; nothing once deleted
+    bool activeFollows;       // Obr.ini and the reels take namesAfter too
+};
+
+// Those of the pictures that lie in the folder (see ownPictureFolder) and
+// that nothing will name once the change is done: no scheme file of the game
+// folder, nor Obr.ini, nor the active scheme. No answer when a scheme file
+// or Obr.ini cannot be read: what it names is unknown, so all are kept.
+std::optional<QStringList> unusedPictures(const QStringList &pictures, const QString &folder, const SchemeChange &change,
+                           const ActiveScheme &active);

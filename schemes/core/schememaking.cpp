@@ -3,7 +3,10 @@
 
 #include "gamefolder/fileerror.h"
 #include "gamefolder/filenames.h"
-#include "gamefolder/trash.h"
+#include "gamefolder/folderstep.h"
+#include "gamefolder/regularfile.h"
+#include "itemfile/itemedit.h"
+#include "itemfile/itemwriter.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/picturecopies.h"
 #include "schemes/core/picturesinuse.h"
@@ -19,12 +22,12 @@
 
 namespace {
 
-Saved writeScheme(const QString &fileName, const SchemeNames &names)
+QByteArray schemeBytes(const SchemeNames &names)
 {
-    ItemWriter writer(fileName);
+    ItemLines lines;
     for (const QString &name : names)
-        writer.writeReadable(name);
-    return writer.commit();
+        lines.writeReadable(name);
+    return lines.bytes();
 }
 
 bool sameFiles(const SchemeNames &a, const SchemeNames &b)
@@ -33,9 +36,17 @@ bool sameFiles(const SchemeNames &a, const SchemeNames &b)
                       [](const QString &x, const QString &y) { return pictureFile(x) == pictureFile(y); });
 }
 
-// The folder a scheme file's pictures are copied into: named as the file is,
-// without its extension, in the game folder.
-QString pictureFolderOf(const QString &schemeFile)
+QByteArray bytesOf(const QString &fileName)
+{
+    RegularFile file(fileName, gameFileSizeLimit);
+    std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        throw FileError(FileError::Kind::ReadFailed, fileName);
+    return *bytes;
+}
+
+// The folder a scheme file's pictures are copied into.
+QString copiesFolderOf(const QString &schemeFile)
 {
     const QString folder = QFileInfo(schemeFile).completeBaseName();
     if (schemeNameRefusal(folder))
@@ -52,30 +63,39 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     if (const auto refusal = schemeNameRefusal(name))
         throw SchemeError(*refusal);
     const QString freeName = freeSchemeName(name);
-    PictureCopies copies(freeName);
+    FolderStep step;
+    PictureCopies copies(step, freeName);
     QStringList copied;
     for (const QString &picture : pictures)
         copied.append(copies.add(picture));
     const QString fileName = freeName + schemeFileSuffix;
-    const Saved saved = std::max(copies.saved(), writeScheme(fileName, facesOf(copied)));
-    copies.keep();
-    return {fileName, saved};
+    step.write(fileName, schemeBytes(facesOf(copied)));
+    return {fileName, step.commit()};
 }
 
 ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active)
 {
     const QString file = findGameFile(schemeFile);
     const SchemeNames before = readSchemeFile(file);
-    const QString folder = pictureFolderOf(file);
-    PictureCopies copies(folder);
+    const QByteArray bytesBefore = bytesOf(file);
+    const QString folder = copiesFolderOf(file);
     const std::size_t face = std::size_t(faceNumber - 1);
+    const bool activeFollows = sameFiles(before, active.names());
+
+    FolderStep step;
+    PictureCopies copies(step, folder);
     SchemeNames after = before;
     after.at(face) = copies.add(picture);
-    Saved saved = std::max(copies.saved(), writeScheme(file, after));
-    copies.keep();
-    if (sameFiles(before, active.names()))
-        saved = std::max(saved, active.makeActive(after));
-    trashUnusedPictures({before.at(face)}, folder, active);
+    step.write(file, withItemReplaced(bytesBefore, faceNumber - 1, after.at(face), schemeFile));
+    if (activeFollows)
+        step.write(ActiveScheme::storeFileName, ActiveScheme::storeBytes(after));
+    const SchemeChange change{file, QStringList(after.begin(), after.end()), activeFollows};
+    for (const QString &unused : unusedPictures({before.at(face)}, ownPictureFolder(file), change, active)
+                                     .value_or(QStringList()))
+        step.trash(unused);
+    const Saved saved = step.commit();
+    if (activeFollows)
+        active.takeOn(after);
     return {after.at(face), saved};
 }
 
@@ -88,8 +108,19 @@ bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)
     } catch (const FileError &) {
         // A scheme that cannot be read has no pictures to take along.
     }
-    if (!moveToTrash(file))
-        throw SchemeError(
-            QCoreApplication::translate("SchemeMaking", "Schéma „%1“ nelze přesunout do koše.").arg(schemeFile));
-    return trashUnusedPictures(pictures, QFileInfo(file).completeBaseName(), active);
+    const QString cannotGo =
+        QCoreApplication::translate("SchemeMaking", "Schéma „%1“ nelze přesunout do koše.").arg(schemeFile);
+    if (!QFileInfo(file).isFile())
+        throw SchemeError(cannotGo);
+    FolderStep step;
+    // The scheme goes first: should it have to stay, its pictures stay with it.
+    step.trash(file);
+    const QString folder = ownPictureFolder(file);
+    const std::optional<QStringList> unused = unusedPictures(pictures, folder, {file, {}, false}, active);
+    for (const QString &picture : unused.value_or(QStringList()))
+        step.trash(picture);
+    step.commit();
+    if (step.kept().contains(file))
+        throw SchemeError(cannotGo);
+    return step.kept().isEmpty() && (unused || folder.isEmpty());
 }

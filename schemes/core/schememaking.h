@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "itemfile/itemwriter.h"
+#include "gamefolder/filesave.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +9,10 @@
 class ActiveScheme;
 
 // What the user does with schemes of their own pictures, in the game folder.
-// Each either is done whole or, throwing SchemeError or FileError with a
-// message for the user, leaves every file as it was.
+// Each either is done whole or, throwing FileError (SchemeError among them)
+// with a message for the user, leaves every file as it was; stopped half-way
+// (killed, a power cut), it is finished or undone at the next start (see
+// gamefolder/folderstep.h).
 
 struct MadeScheme
 {
@@ -32,14 +34,15 @@ struct ReplacedFace
 };
 
 // Puts a picture in place of one face of a scheme: a copy of it, in the
-// folder named after the scheme file, which is rewritten. When the scheme
+// folder named after the scheme file, whose line of that face is rewritten
+// (every other byte of it stays as it was). When the scheme
 // is the active one, Obr.ini and the active scheme follow. The picture the
 // face showed goes to the trash when it lay in that folder and nothing names
 // it any more.
 ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active);
 
 // Moves a scheme file to the desktop's trash, and with it the pictures in its
-// folder that nothing else names (see trashUnusedPictures), so the reels
-// never lose theirs. Throws SchemeError when the scheme file cannot go; false
-// when it went but a picture had to stay.
+// folder that nothing else names (see unusedPictures), so the reels never
+// lose theirs. Throws SchemeError when the scheme file cannot go; false when
+// it went but a picture had to stay, or was kept in doubt.
 bool deleteScheme(const QString &schemeFile, const ActiveScheme &active);

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/folderstep.h"
+
+#include "gamefolder/fileerror.h"
+#include "gamefolder/insidegamefolder.h"
+#include "gamefolder/regularfile.h"
+#include "gamefolder/stalesaves.h"
+#include "gamefolder/trash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+const QString FolderStep::listFileName = QStringLiteral(".pikol-step");
+
+namespace {
+
+// A step's list names files relative to the game folder, one action a line,
+// each name percent-encoded: names may hold tabs and line ends.
+constexpr char renameAction[] = "rename";
+constexpr char trashAction[] = "trash";
+
+QByteArray relativeToGameFolder(const QByteArray &path)
+{
+    const QString gameFolder = QDir::current().canonicalPath();
+    return QFile::encodeName(QDir(gameFolder).relativeFilePath(QFile::decodeName(path)));
+}
+
+// A name a list may hold: below the game folder, spelled plainly.
+bool isPlainRelative(const QString &path)
+{
+    return !path.isEmpty() && !path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path
+        && path != QLatin1String("..") && !path.startsWith(QLatin1String("../"));
+}
+
+bool exists(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// A marked name becomes the name it stands for, in the same folder of the
+// game folder, and a folder never takes the place of another.
+bool putInPlace(const QString &from, const QString &to)
+{
+    const QFileInfo marked(from);
+    if (!isPlainRelative(from) || !isPlainRelative(to) || !isUnfinishedSave(marked.fileName())
+        || finishedName(marked.fileName()) != QFileInfo(to).fileName() || marked.path() != QFileInfo(to).path()
+        || realPathInGameFolder(QFile::encodeName(marked.path())).isEmpty())
+        return false;
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (marked.isDir() && !marked.isSymLink()) {
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        // A file system without that flag: the folder is only checked first.
+        if (errno != EINVAL || exists(to))
+            return false;
+    }
+    return ::rename(source.constData(), target.constData()) == 0;
+}
+
+struct Outcome
+{
+    Saved saved = Saved::ForGood;
+    QStringList kept;
+    bool done = true;
+};
+
+// Carries out a saved list: what is already done is passed over, so a list
+// may be carried out again after a stop half-way.
+Outcome carryOut(const QByteArray &list)
+{
+    Outcome outcome;
+    QSet<QString> changedFolders;
+    QStringList trashedFolders;
+    for (const QByteArray &line : list.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 3 && fields[0] == renameAction) {
+            const QString from = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
+            const QString to = QFile::decodeName(QByteArray::fromPercentEncoding(fields[2]));
+            if (!exists(from))
+                continue;
+            if (putInPlace(from, to))
+                changedFolders.insert(QFileInfo(to).path());
+            else
+                outcome.done = false;
+        } else if (fields.size() == 2 && fields[0] == trashAction) {
+            const QString file = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
+            if (!exists(file))
+                continue;
+            // Once a file has to stay, so do the rest: the first ones are
+            // what the others belong to.
+            if (outcome.kept.isEmpty() && moveToTrash(file))
+                trashedFolders.append(QFileInfo(file).path());
+            else
+                outcome.kept.append(file);
+        }
+    }
+    for (const QString &folder : std::as_const(trashedFolders)) {
+        if (folder != QLatin1String("."))
+            removeEmptyFolder(folder);
+    }
+    for (const QString &folder : std::as_const(changedFolders)) {
+        if (!syncFolder(QFile::encodeName(folder)))
+            outcome.saved = Saved::UntilPowerCut;
+    }
+    return outcome;
+}
+
+// The list is removed once all of it is done; a list that could not be
+// carried out whole stays for the next start.
+Saved removeList(const Outcome &outcome)
+{
+    if (!outcome.done)
+        return outcome.saved;
+    QFile::remove(FolderStep::listFileName);
+    return syncFolder(".") ? outcome.saved : Saved::UntilPowerCut;
+}
+
+QByteArray listLine(const char *action, const QList<QByteArray> &names)
+{
+    QByteArray line(action);
+    for (const QByteArray &name : names)
+        line += '\t' + name.toPercentEncoding();
+    return line + '\n';
+}
+
+} // namespace
+
+FolderStep::~FolderStep()
+{
+    if (m_committed)
+        return;
+    for (const Rename &file : std::as_const(m_files))
+        QFile::remove(QFile::decodeName(file.from));
+    for (const Rename &folder : std::as_const(m_folders))
+        QDir(QFile::decodeName(folder.from)).removeRecursively();
+}
+
+void FolderStep::makeFolder(const QString &folder)
+{
+    const QString parent = QFileInfo(folder).path();
+    QByteArray pattern = QFile::encodeName(folder) + unfinishedSaveMarker + "XXXXXX";
+    if (exists(folder) || realPathInGameFolder(QFile::encodeName(parent)).isEmpty() || !::mkdtemp(pattern.data()))
+        throw FileError(FileError::Kind::WriteFailed, folder);
+    m_folders.append({relativeToGameFolder(pattern), relativeToGameFolder(QFile::encodeName(folder))});
+}
+
+void FolderStep::write(const QString &fileName, const QByteArray &content)
+{
+    const QFileInfo file(fileName);
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(file.path()));
+    const auto made = std::find_if(m_folders.cbegin(), m_folders.cend(),
+                                   [&folder](const Rename &made) { return made.to == folder; });
+    if (made != m_folders.cend()) {
+        // The folder comes into place whole: its files need no marks of their own.
+        FileSave save(QFile::decodeName(made->from) + QLatin1Char('/') + file.fileName());
+        save.commit(content);
+        return;
+    }
+    FileSave save(fileName);
+    const QByteArray marked = save.stage(content);
+    m_files.append({relativeToGameFolder(marked), relativeToGameFolder(save.target())});
+}
+
+void FolderStep::trash(const QString &fileName)
+{
+    m_trash.append(fileName);
+}
+
+Saved FolderStep::commit()
+{
+    QByteArray list;
+    // Folders first, so the files that go into them find them; the files
+    // in the order they were written.
+    for (const Rename &rename : m_folders + m_files)
+        list += listLine(renameAction, {rename.from, rename.to});
+    for (const QString &file : std::as_const(m_trash))
+        list += listLine(trashAction, {QFile::encodeName(file)});
+    FileSave save(listFileName);
+    Saved saved = save.commit(list);
+    m_committed = true;
+    const Outcome outcome = carryOut(list);
+    m_kept = outcome.kept;
+    return std::max(saved, removeList(outcome));
+}
+
+void finishInterruptedStep()
+{
+    RegularFile list(FolderStep::listFileName, 1024 * 1024);
+    if (list.refusal().isEmpty()) {
+        if (const auto bytes = list.readAll())
+            removeList(carryOut(*bytes));
+    }
+    removeStaleSaves();
+}

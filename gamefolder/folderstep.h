@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gamefolder/filesave.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Changes to several files of the game folder that take effect together or
+// not at all, wherever the program is stopped (killed, a power cut). Every
+// new file and folder is first written whole under a marked name (see
+// stalesaves.h); commit() then saves the list of what to put in place, does
+// it, and removes the list. At the next start finishInterruptedStep() carries
+// out a list it finds, and the marked names still left are removed.
+class FolderStep
+{
+public:
+    FolderStep() = default;
+    // What a step that was not committed made goes again.
+    ~FolderStep();
+    FolderStep(const FolderStep &) = delete;
+    FolderStep &operator=(const FolderStep &) = delete;
+
+    // A new folder of the game folder, made now under a marked name; it takes
+    // its name at commit. Throws FileError (WriteFailed) when it cannot be
+    // made or the name is taken.
+    void makeFolder(const QString &folder);
+
+    // The content of a file, put in place at commit; it replaces a file of
+    // that name. A file of a folder this step makes is named with that
+    // folder's own name. Throws FileError (WriteFailed).
+    void write(const QString &fileName, const QByteArray &content);
+
+    // A file that goes to the trash at commit, once every new file is in
+    // place; then its folder too, when that leaves it empty. Once one has to
+    // stay, the files after it stay as well.
+    void trash(const QString &fileName);
+
+    // Puts everything in place, tells what that can promise. Throws
+    // FileError (WriteFailed) when the step could not begin; then nothing
+    // changed. Once begun, it is finished at the next start if need be.
+    Saved commit();
+
+    // Files to be trashed that had to stay.
+    const QStringList &kept() const { return m_kept; }
+
+    // The name of the list of a step under way, in the game folder.
+    static const QString listFileName;
+
+private:
+    struct Rename
+    {
+        QByteArray from; // marked
+        QByteArray to;
+    };
+
+    QList<Rename> m_folders;
+    QList<Rename> m_files;
+    QStringList m_trash;
+    QStringList m_kept;
+    bool m_committed = false;
+};
+
+// Finishes a step that was cut short after its list was saved. Only what a
+// step can do is done: a marked name takes the name it stands for, and files
+// of the game folder go to the trash.
+void finishInterruptedStep();
