@@ -6,12 +6,14 @@
 #include <cstddef>
 
 // The calls through which a save reaches the disk. Tests replace them to make
-// a write or a sync fail the way a full or failing disk does.
+// a write or a sync fail the way a full or failing disk does, or to stop the
+// program between two of them.
 struct DiskCalls
 {
     ssize_t (*write)(int fd, const void *data, std::size_t size);
     int (*syncData)(int fd);
     int (*syncFolder)(int fd);
+    int (*rename)(const char *from, const char *to);
 };
 
 DiskCalls &diskCalls();

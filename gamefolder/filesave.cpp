@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,7 +95,7 @@ bool syncFolder(const QByteArray &folder)
 
 DiskCalls &diskCalls()
 {
-    static DiskCalls calls{::write, ::fdatasync, ::fsync};
+    static DiskCalls calls{::write, ::fdatasync, ::fsync, std::rename};
     return calls;
 }
 
@@ -162,7 +163,7 @@ Saved FileSave::commitReplacing(const QByteArray &content)
         fail();
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 || ::rename(m_temporary.constData(), m_target.constData()) != 0)
+    if (::close(fd) != 0 || diskCalls().rename(m_temporary.constData(), m_target.constData()) != 0)
         fail();
     m_temporary.clear();
     return syncFolder(folderOf(m_target)) ? Saved::ForGood : Saved::UntilPowerCut;

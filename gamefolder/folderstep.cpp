@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/folderstep.h"
 
+#include "gamefolder/diskcalls.h"
 #include "gamefolder/fileerror.h"
 #include "gamefolder/insidegamefolder.h"
 #include "gamefolder/regularfile.h"
@@ -47,15 +48,20 @@ bool exists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// A marked name becomes the name it stands for, in the same folder of the
-// game folder, and a folder never takes the place of another.
+// What a step renames: a marked name to the name it stands for, in the same
+// folder of the game folder.
+bool isStepRename(const QString &from, const QString &to)
+{
+    const QFileInfo marked(from);
+    return isPlainRelative(from) && isPlainRelative(to) && isUnfinishedSave(marked.fileName())
+        && finishedName(marked.fileName()) == QFileInfo(to).fileName() && marked.path() == QFileInfo(to).path()
+        && !realPathInGameFolder(QFile::encodeName(marked.path())).isEmpty();
+}
+
+// A folder never takes the place of another.
 bool putInPlace(const QString &from, const QString &to)
 {
     const QFileInfo marked(from);
-    if (!isPlainRelative(from) || !isPlainRelative(to) || !isUnfinishedSave(marked.fileName())
-        || finishedName(marked.fileName()) != QFileInfo(to).fileName() || marked.path() != QFileInfo(to).path()
-        || realPathInGameFolder(QFile::encodeName(marked.path())).isEmpty())
-        return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (marked.isDir() && !marked.isSymLink()) {
@@ -65,7 +71,7 @@ bool putInPlace(const QString &from, const QString &to)
         if (errno != EINVAL || exists(to))
             return false;
     }
-    return ::rename(source.constData(), target.constData()) == 0;
+    return diskCalls().rename(source.constData(), target.constData()) == 0;
 }
 
 struct Outcome
@@ -87,7 +93,8 @@ Outcome carryOut(const QByteArray &list)
         if (fields.size() == 3 && fields[0] == renameAction) {
             const QString from = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
             const QString to = QFile::decodeName(QByteArray::fromPercentEncoding(fields[2]));
-            if (!exists(from))
+            // Done already, or nothing a step does.
+            if (!exists(from) || !isStepRename(from, to))
                 continue;
             if (putInPlace(from, to))
                 changedFolders.insert(QFileInfo(to).path());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/diskcalls.h"
 #include "gamefolder/fileerror.h"
+#include "itemfile/itemedit.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 #include "support/describedcase.h"
@@ -554,5 +555,43 @@ TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
     EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
 }
+
+struct EditCase : cases::Described
+{
+    QByteArray before;
+    int index;
+    const char16_t *item;
+    QByteArray after; // empty: refused
+};
+
+class ItemEditing : public ::testing::TestWithParam<EditCase>
+{
+};
+
+TEST_P(ItemEditing, ChangesOnlyTheItemsBytesOrRefuses)
+{
+    const QString item = QString::fromUtf16(GetParam().item);
+    if (GetParam().after.isEmpty()) {
+        EXPECT_THROW(withItemReplaced(GetParam().before, GetParam().index, item, QStringLiteral("x.schm")), FileError)
+            << GetParam().what;
+        return;
+    }
+    EXPECT_EQ(withItemReplaced(GetParam().before, GetParam().index, item, QStringLiteral("x.schm")), GetParam().after)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemEditing,
+    ::testing::Values(
+        EditCase{"a Windows-1250 file takes the name in its code page", "a\r\n\x8Elut\xFD\r\nc\r\n", 0, u"\u0161",
+                 "\x9A\r\n\x8Elut\xFD\r\nc\r\n"},
+        EditCase{"a UTF-8 file takes it in UTF-8", "\xEF\xBB\xBF" "a\r\nb\r\n", 1, u"\u0161", "\xEF\xBB\xBF" "a\r\n\xC5\xA1\r\n"},
+        EditCase{"an ASCII file takes UTF-8 for a name Windows-1250 lacks", "a\r\nb\r\n", 1, u"\u732B.png",
+                 "\xEF\xBB\xBF" "a\r\n\xE7\x8C\xAB.png\r\n"},
+        EditCase{"a Windows-1250 file cannot take such a name", "\x8Elut\xFD\r\nb\r\n", 1, u"\u732B.png", ""},
+        EditCase{"a quoted item in a line of several", "a,\"b,c\" ,d\r\n", 1, u"e", "a,e,d\r\n"},
+        EditCase{"a name with a comma is quoted", "a\nb\n", 0, u"1,5.jpg", "\"1,5.jpg\"\nb\n"},
+        EditCase{"a file of fewer items", "a\r\n", 1, u"b", ""}),
+    cases::ByDescription());
 
 } // namespace

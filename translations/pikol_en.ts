@@ -275,6 +275,13 @@ It goes to the trash with the pictures it brought into the game that nothing els
     </message>
 </context>
 <context>
+    <name>ItemEdit</name>
+    <message>
+        <source>Název „%1“ nelze do souboru „%2“ zapsat, aniž by se změnily jeho ostatní řádky.</source>
+        <translation>The name “%1” cannot be written to the file “%2” without changing its other lines.</translation>
+    </message>
+</context>
+<context>
     <name>FileAction</name>
     <message>
         <source>Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.</source>

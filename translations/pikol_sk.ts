@@ -275,6 +275,13 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
     </message>
 </context>
 <context>
+    <name>ItemEdit</name>
+    <message>
+        <source>Název „%1“ nelze do souboru „%2“ zapsat, aniž by se změnily jeho ostatní řádky.</source>
+        <translation>Názov „%1“ nemožno zapísať do súboru „%2“ bez toho, aby sa zmenili jeho ostatné riadky.</translation>
+    </message>
+</context>
+<context>
     <name>FileAction</name>
     <message>
         <source>Soubor „%1“ je uložen, ale disk nepotvrdil, že změna přečká výpadek napájení.</source>

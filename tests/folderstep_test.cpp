@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/folderstep.h"
+#include "gamefolder/stalesaves.h"
+#include "gamefolder/trash.h"
+#include "support/describedcase.h"
+#include "support/stoppedrun.h"
+#include "support/tempfolder.h"
+#include "support/testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class FolderSteps : public InTempFolder
+{
+protected:
+    static void sampleFolder()
+    {
+        QDir().mkdir(QStringLiteral("Staré"));
+        writeBytes(QStringLiteral("Staré/old.png"), "old");
+        writeBytes(QStringLiteral("Nová.schm"), "old scheme");
+    }
+
+    TestHome home;
+};
+
+// A step that makes a folder with two files, replaces a file and adds one
+// beside it, and trashes an old one.
+void sampleStep()
+{
+    FolderStep step;
+    step.makeFolder(QStringLiteral("Nová"));
+    step.write(QStringLiteral("Nová/1.png"), "first");
+    step.write(QStringLiteral("Nová/2.png"), "second");
+    step.write(QStringLiteral("Staré/3.png"), "third");
+    step.write(QStringLiteral("Nová.schm"), "new scheme");
+    step.trash(QStringLiteral("Staré/old.png"));
+    step.commit();
+}
+
+TEST_F(FolderSteps, StoppedAtAnyMomentIsWholeOrNotAtAllAfterTheNextStart)
+{
+    const QStringList after = {"./Nová", "./Nová.schm", "./Nová/1.png", "./Nová/2.png", "./Staré", "./Staré/3.png"};
+    bool finished = false;
+    for (int stop = 1; !finished && stop < 100; ++stop) {
+        const QString run = QStringLiteral("run%1").arg(stop);
+        QDir().mkdir(run);
+        QDir::setCurrent(run);
+        sampleFolder();
+        const QStringList before = everythingBelow();
+        finished = runStoppedAtDiskCall(stop, sampleStep);
+        finishInterruptedStep();
+        const QStringList now = everythingBelow();
+        if (now == before) {
+            EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("old scheme")) << "stopped at " << stop;
+            EXPECT_FALSE(finished);
+        } else {
+            EXPECT_EQ(now, after) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("new scheme")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(QStringLiteral("Nová/2.png")), QByteArray("second")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(QStringLiteral("Staré/3.png")), QByteArray("third")) << "stopped at " << stop;
+        }
+        QDir::setCurrent(QStringLiteral(".."));
+    }
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(FolderSteps, NotCommittedLeavesNothing)
+{
+    sampleFolder();
+    const QStringList before = everythingBelow();
+    {
+        FolderStep step;
+        step.makeFolder(QStringLiteral("Nová"));
+        step.write(QStringLiteral("Nová/1.png"), "first");
+        step.write(QStringLiteral("Nová.schm"), "new scheme");
+    }
+    EXPECT_EQ(everythingBelow(), before);
+}
+
+// A list in a game folder from elsewhere may say anything: only what a step
+// itself does is done.
+TEST_F(FolderSteps, AListDoesOnlyWhatAStepCanDo)
+{
+    QDir().mkdir(QStringLiteral("game"));
+    writeBytes(QStringLiteral("outside.png"), "the user's");
+    writeBytes(QStringLiteral("game/Obr.ini"), "mine");
+    writeBytes(QStringLiteral("game/other.txt"), "theirs");
+    QDir::setCurrent(QStringLiteral("game"));
+    writeBytes(FolderStep::listFileName, "rename\tother.txt\tObr.ini\n"
+                                         "rename\t..%2Foutside.png.pikol-save-a1B2c3\t..%2Foutside.png\n"
+                                         "trash\t..%2Foutside.png\n"
+                                         "trash\t%2Fetc%2Fhostname\n");
+    finishInterruptedStep();
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("mine"));
+    EXPECT_EQ(readBytes(QStringLiteral("other.txt")), QByteArray("theirs"));
+    EXPECT_FALSE(QFile::exists(FolderStep::listFileName));
+    QDir::setCurrent(QStringLiteral(".."));
+    EXPECT_EQ(readBytes(QStringLiteral("outside.png")), QByteArray("the user's"));
+    EXPECT_EQ(home.trashed(), QStringList());
+}
+
+struct TrashCase : cases::Described
+{
+    const char *name;
+    bool trashed;
+};
+
+class TrashingOnlyInside : public FolderSteps, public ::testing::WithParamInterface<TrashCase>
+{
+};
+
+// The game folder is "game"; beside it lie the user's own files.
+TEST_P(TrashingOnlyInside, TakesNothingALinkLeadsToOutside)
+{
+    QDir().mkpath(QStringLiteral("victim"));
+    writeBytes(QStringLiteral("victim/obr.jpg"), "the user's");
+    QDir().mkpath(QStringLiteral("game/Vlastní"));
+    writeBytes(QStringLiteral("game/Vlastní/obr.jpg"), "the game's");
+    QFile::link(QDir().absoluteFilePath(QStringLiteral("victim")), QStringLiteral("game/Odkaz"));
+    QFile::link(QDir().absoluteFilePath(QStringLiteral("victim/obr.jpg")), QStringLiteral("game/odkaz.jpg"));
+    QDir::setCurrent(QStringLiteral("game"));
+    EXPECT_EQ(moveToTrash(QString::fromUtf8(GetParam().name)), GetParam().trashed) << GetParam().what;
+    EXPECT_FALSE(removeEmptyFolder(QStringLiteral("Odkaz"))) << GetParam().what;
+    QDir::setCurrent(QStringLiteral(".."));
+    EXPECT_EQ(readBytes(QStringLiteral("victim/obr.jpg")), QByteArray("the user's")) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrashingOnlyInside,
+    ::testing::Values(TrashCase{"a file of the game folder", "Vlastní/obr.jpg", true},
+                      TrashCase{"a file through a linked folder", "Odkaz/obr.jpg", false},
+                      TrashCase{"a link to a file outside", "odkaz.jpg", false},
+                      TrashCase{"a name leading up and out", "../victim/obr.jpg", false},
+                      TrashCase{"an absolute name outside", "/etc/hostname", false},
+                      TrashCase{"the game folder itself", ".", false}),
+    cases::ByDescription());
+
+struct LeftOver : cases::Described
+{
+    const char *name;
+    bool removed;
+};
+
+class StartUpCleaning : public InTempFolder, public ::testing::WithParamInterface<LeftOver>
+{
+};
+
+TEST_P(StartUpCleaning, RemovesOnlyWhatASaveOrAStepCutShortLeft)
+{
+    writeBytes(QStringLiteral("Obr.ini"), "kostka.jpg\r\n");
+    QDir().mkpath(QFileInfo(QLatin1String(GetParam().name)).path());
+    writeBytes(QLatin1String(GetParam().name), "left over\r\n");
+    finishInterruptedStep();
+    EXPECT_EQ(QFile::exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
+    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka.jpg\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpCleaning,
+    ::testing::Values(LeftOver{"an interrupted scheme save", "Obr.ini.pikol-save-a1B2c3", true},
+                      LeftOver{"an interrupted track save", "sound.ini.pikol-save-XyZ123", true},
+                      LeftOver{"an interrupted score save", "pomocny.dat.pikol-save-q9w8e7", true},
+                      LeftOver{"an interrupted scheme file", "Puntiky.schm.pikol-save-a1B2c3", true},
+                      LeftOver{"an interrupted picture copy", "Moje/kocka.jpg.pikol-save-a1B2c3", true},
+                      LeftOver{"a picture in an interrupted new folder", "Moje.pikol-save-a1B2c3/kocka.jpg", true},
+                      LeftOver{"a copy the user named", "Obr.ini.backup", false},
+                      LeftOver{"a copy named in mixed case", "Obr.ini.Backup", false},
+                      LeftOver{"a numbered copy", "pomocny.dat.save01", false},
+                      LeftOver{"six letters and digits in mixed case", "Obr.ini.a1B2c3", false},
+                      LeftOver{"five random characters", "Obr.ini.pikol-save-a1B2c", false},
+                      LeftOver{"seven random characters", "Obr.ini.pikol-save-a1B2c3d", false},
+                      LeftOver{"a dot in the suffix", "Obr.ini.pikol-save-a1B.c3", false},
+                      LeftOver{"the marker in another case", "Obr.ini.PIKOL-SAVE-a1B2c3", false},
+                      LeftOver{"the marker alone", ".pikol-save-a1B2c3", false},
+                      LeftOver{"two folders down", "a/b/Obr.ini.pikol-save-a1B2c3", false}),
+    cases::ByDescription());
+
+using StartUpCleaningOfLinks = InTempFolder;
+
+TEST_F(StartUpCleaningOfLinks, FollowsNone)
+{
+    QDir().mkpath(QStringLiteral("elsewhere"));
+    writeBytes(QStringLiteral("elsewhere/x.jpg.pikol-save-a1B2c3"), "the user's");
+    QDir().mkpath(QStringLiteral("game"));
+    QDir::setCurrent(QStringLiteral("game"));
+    QFile::link(QStringLiteral("../elsewhere"), QStringLiteral("Odkaz"));
+    QFile::link(QStringLiteral("../elsewhere"), QStringLiteral("Odkaz.pikol-save-Z9y8X7"));
+    finishInterruptedStep();
+    QDir::setCurrent(QStringLiteral(".."));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("elsewhere/x.jpg.pikol-save-a1B2c3")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("game/Odkaz.pikol-save-Z9y8X7")).isSymLink());
+}
+
+} // namespace
