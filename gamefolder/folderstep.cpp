@@ -78,11 +78,14 @@ struct Outcome
 {
     Saved saved = Saved::ForGood;
     QStringList kept;
-    bool done = true;
+    QString failed; // the name a new file or folder could not take
 };
 
 // Carries out a saved list: what is already done is passed over, so a list
-// may be carried out again after a stop half-way.
+// may be carried out again after a stop half-way. Should a name be taken
+// meanwhile (another game made a scheme of that name), nothing more is done:
+// folders come first, so nothing was put in place yet, and the marked names
+// left go with the sweep.
 Outcome carryOut(const QByteArray &list)
 {
     Outcome outcome;
@@ -96,10 +99,11 @@ Outcome carryOut(const QByteArray &list)
             // Done already, or nothing a step does.
             if (!exists(from) || !isStepRename(from, to))
                 continue;
-            if (putInPlace(from, to))
-                changedFolders.insert(QFileInfo(to).path());
-            else
-                outcome.done = false;
+            if (!putInPlace(from, to)) {
+                outcome.failed = to;
+                break;
+            }
+            changedFolders.insert(QFileInfo(to).path());
         } else if (fields.size() == 2 && fields[0] == trashAction) {
             const QString file = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
             if (!exists(file))
@@ -123,12 +127,8 @@ Outcome carryOut(const QByteArray &list)
     return outcome;
 }
 
-// The list is removed once all of it is done; a list that could not be
-// carried out whole stays for the next start.
 Saved removeList(const Outcome &outcome)
 {
-    if (!outcome.done)
-        return outcome.saved;
     QFile::remove(FolderStep::listFileName);
     return syncFolder(".") ? outcome.saved : Saved::UntilPowerCut;
 }
@@ -194,11 +194,14 @@ Saved FolderStep::commit()
     for (const QString &file : std::as_const(m_trash))
         list += listLine(trashAction, {QFile::encodeName(file)});
     FileSave save(listFileName);
-    Saved saved = save.commit(list);
-    m_committed = true;
+    const Saved saved = save.commit(list);
     const Outcome outcome = carryOut(list);
+    const Saved removed = removeList(outcome);
+    if (!outcome.failed.isEmpty())
+        throw FileError(FileError::Kind::WriteFailed, outcome.failed);
+    m_committed = true;
     m_kept = outcome.kept;
-    return std::max(saved, removeList(outcome));
+    return std::max(saved, removed);
 }
 
 void finishInterruptedStep()

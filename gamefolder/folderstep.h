@@ -39,7 +39,8 @@ public:
     void trash(const QString &fileName);
 
     // Puts everything in place, tells what that can promise. Throws
-    // FileError (WriteFailed) when the step could not begin; then nothing
+    // FileError (WriteFailed) when the step could not begin, or a new folder
+    // could not take its name (another game took it meanwhile); then nothing
     // changed. Once begun, it is finished at the next start if need be.
     Saved commit();
 

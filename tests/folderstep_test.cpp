@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/fileerror.h"
 #include "gamefolder/folderstep.h"
 #include "gamefolder/stalesaves.h"
 #include "gamefolder/trash.h"
@@ -78,6 +79,24 @@ TEST_F(FolderSteps, NotCommittedLeavesNothing)
         step.write(QStringLiteral("Nová.schm"), "new scheme");
     }
     EXPECT_EQ(everythingBelow(), before);
+}
+
+TEST_F(FolderSteps, ANewFolderWhoseNameIsTakenMeanwhileChangesNothing)
+{
+    sampleFolder();
+    {
+        FolderStep step;
+        step.makeFolder(QStringLiteral("Nová"));
+        step.write(QStringLiteral("Nová/1.png"), "first");
+        step.write(QStringLiteral("Nová.schm"), "new scheme");
+        // Another game makes a scheme of the same name.
+        QDir().mkdir(QStringLiteral("Nová"));
+        writeBytes(QStringLiteral("Nová/jejich.png"), "theirs");
+        EXPECT_THROW(step.commit(), FileError);
+    }
+    EXPECT_EQ(everythingBelow(),
+              QStringList({"./Nová", "./Nová.schm", "./Nová/jejich.png", "./Staré", "./Staré/old.png"}));
+    EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("old scheme"));
 }
 
 // A list in a game folder from elsewhere may say anything: only what a step
