@@ -29,14 +29,15 @@ QString usualMessage(FileError::Kind kind, const QString &fileName)
 } // namespace
 
 FileError::FileError(Kind kind, const QString &fileName)
-    : FileError(kind, fileName, usualMessage(kind, fileName))
+    : std::runtime_error(usualMessage(kind, fileName).toStdString())
+    , m_kind(kind)
+    , m_userMessage(usualMessage(kind, fileName))
 {
 }
 
-FileError::FileError(Kind kind, const QString &fileName, const QString &userMessage)
+FileError::FileError(const QString &userMessage)
     : std::runtime_error(userMessage.toStdString())
-    , m_kind(kind)
-    , m_fileName(fileName)
+    , m_kind(Kind::Refused)
     , m_userMessage(userMessage)
 {
 }

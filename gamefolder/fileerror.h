@@ -15,20 +15,18 @@ public:
         ReadFailed,  // the file exists but cannot be read
         WriteFailed, // creating, writing or replacing the file failed
         NotANumber,  // an item that had to be a number was text
-        Refused,     // the game will not do it; the message says why
+        Refused,     // the game will not do it; the sentence says why
     };
 
     // Told in the usual sentence for the kind.
     FileError(Kind kind, const QString &fileName);
-    // Told in a sentence of the caller's.
-    FileError(Kind kind, const QString &fileName, const QString &userMessage);
+    // Refused, told in a sentence of the caller's.
+    explicit FileError(const QString &userMessage);
 
     Kind kind() const { return m_kind; }
-    const QString &fileName() const { return m_fileName; }
     const QString &userMessage() const { return m_userMessage; }
 
 private:
     Kind m_kind;
-    QString m_fileName;
     QString m_userMessage;
 };

@@ -39,8 +39,7 @@ QByteArray withItemReplaced(const QByteArray &bytes, int index, const QString &i
     // UTF-8 it must be; the other lines read the same only when they are ASCII.
     if (isAscii(spliced(bytes, *span, {})))
         return utf8ByteOrderMark.toByteArray() + spliced(bytes, *span, text.toUtf8());
-    throw FileError(FileError::Kind::Refused, fileName,
-                    QCoreApplication::translate("ItemEdit", "Název „%1“ nelze do souboru „%2“ zapsat, aniž by se "
+    throw FileError(QCoreApplication::translate("ItemEdit", "Název „%1“ nelze do souboru „%2“ zapsat, aniž by se "
                                                             "změnily jeho ostatní řádky.")
                         .arg(item, fileName));
 }

@@ -26,7 +26,6 @@ public:
     // Reads the bytes of a file read before.
     explicit ItemReader(QByteArray bytes);
 
-    const QByteArray &bytes() const { return m_bytes; }
     TextEncoding encoding() const { return m_encoding; }
 
     // The next item, or nothing when the file ends before a new item begins.

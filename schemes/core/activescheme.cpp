@@ -3,7 +3,6 @@
 
 #include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
-#include "itemfile/itemwriter.h"
 
 #include <optional>
 
@@ -29,17 +28,9 @@ void ActiveScheme::restore()
 Saved ActiveScheme::makeActive(const SchemeNames &names)
 {
     FileSave save(storeFileName);
-    const Saved saved = save.commit(storeBytes(names));
+    const Saved saved = save.commit(schemeFileBytes(names));
     takeOn(names);
     return saved;
-}
-
-QByteArray ActiveScheme::storeBytes(const SchemeNames &names)
-{
-    ItemLines lines;
-    for (const QString &name : names)
-        lines.writeReadable(name);
-    return lines.bytes();
 }
 
 void ActiveScheme::takeOn(const SchemeNames &names)

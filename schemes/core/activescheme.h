@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "itemfile/itemwriter.h"
+#include "gamefolder/filesave.h"
 #include "schemes/core/schemefile.h"
 
 #include <QObject>
@@ -28,8 +28,6 @@ public:
     // written; then nothing changes.
     Saved makeActive(const SchemeNames &names);
 
-    // What Obr.ini holds for these names.
-    static QByteArray storeBytes(const SchemeNames &names);
     // Takes on names that are already in Obr.ini.
     void takeOn(const SchemeNames &names);
 

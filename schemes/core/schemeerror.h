@@ -8,7 +8,7 @@ class SchemeError : public FileError
 {
 public:
     explicit SchemeError(const QString &userMessage)
-        : FileError(Kind::Refused, {}, userMessage)
+        : FileError(userMessage)
     {
     }
 };

@@ -3,6 +3,7 @@
 
 #include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
+#include "itemfile/itemwriter.h"
 
 QStringList readSchemeItems(const QString &fileName)
 {
@@ -25,6 +26,14 @@ SchemeNames readSchemeFile(const QString &fileName)
     SchemeNames names;
     std::copy(items.begin(), items.end(), names.begin());
     return names;
+}
+
+QByteArray schemeFileBytes(const SchemeNames &names)
+{
+    ItemLines lines;
+    for (const QString &name : names)
+        lines.writeReadable(name);
+    return lines.bytes();
 }
 
 QString previewPictureName(const QString &fileName)

@@ -18,6 +18,9 @@ SchemeNames readSchemeFile(const QString &fileName);
 // FileError when the file cannot be opened.
 QStringList readSchemeItems(const QString &fileName);
 
+// The bytes of a scheme file, or of Obr.ini, that names these pictures.
+QByteArray schemeFileBytes(const SchemeNames &names);
+
 // The picture a scheme shows for face 6, or its last item when it holds
 // fewer; empty when the file cannot be opened or holds nothing.
 QString previewPictureName(const QString &fileName);

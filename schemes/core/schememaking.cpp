@@ -6,7 +6,6 @@
 #include "gamefolder/folderstep.h"
 #include "gamefolder/regularfile.h"
 #include "itemfile/itemedit.h"
-#include "itemfile/itemwriter.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/picturecopies.h"
 #include "schemes/core/picturesinuse.h"
@@ -21,14 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray schemeBytes(const SchemeNames &names)
-{
-    ItemLines lines;
-    for (const QString &name : names)
-        lines.writeReadable(name);
-    return lines.bytes();
-}
 
 bool sameFiles(const SchemeNames &a, const SchemeNames &b)
 {
@@ -69,7 +60,7 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     for (const QString &picture : pictures)
         copied.append(copies.add(picture));
     const QString fileName = freeName + schemeFileSuffix;
-    step.write(fileName, schemeBytes(facesOf(copied)));
+    step.write(fileName, schemeFileBytes(facesOf(copied)));
     return {fileName, step.commit()};
 }
 
@@ -88,7 +79,7 @@ ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QStrin
     after.at(face) = copies.add(picture);
     step.write(file, withItemReplaced(bytesBefore, faceNumber - 1, after.at(face), schemeFile));
     if (activeFollows)
-        step.write(ActiveScheme::storeFileName, ActiveScheme::storeBytes(after));
+        step.write(ActiveScheme::storeFileName, schemeFileBytes(after));
     const SchemeChange change{file, QStringList(after.begin(), after.end()), activeFollows};
     for (const QString &unused : unusedPictures({before.at(face)}, ownPictureFolder(file), change, active)
                                      .value_or(QStringList()))
