@@ -193,8 +193,17 @@ Saved FolderStep::commit()
         list += listLine(renameAction, {rename.from, rename.to});
     for (const QString &file : std::as_const(m_trash))
         list += listLine(trashAction, {QFile::encodeName(file)});
-    FileSave save(listFileName);
-    const Saved saved = save.commit(list);
+    Saved saved = Saved::ForGood;
+    try {
+        FileSave save(listFileName);
+        saved = save.commit(list);
+    } catch (const FileError &) {
+        // The user knows the files, not the list: the last one written is
+        // the one the step is about (a scheme file).
+        if (m_files.isEmpty())
+            throw;
+        throw FileError(FileError::Kind::WriteFailed, QFile::decodeName(m_files.constLast().to));
+    }
     const Outcome outcome = carryOut(list);
     const Saved removed = removeList(outcome);
     if (!outcome.failed.isEmpty())

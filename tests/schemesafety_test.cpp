@@ -3,6 +3,7 @@
 #include "gamefolder/folderstep.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/picturesinuse.h"
+#include "schemes/core/schemeerror.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "support/facecolours.h"
@@ -88,6 +89,34 @@ TEST_F(SchemeSafety, APictureAnUnreadableSchemeMayNameIsKept)
     EXPECT_EQ(unusedPictures({QStringLiteral("Moje\\a.png")}, QStringLiteral("Moje"),
                              {QStringLiteral("Moje.schm"), {}, false}, active),
               QStringList({QFileInfo(QStringLiteral("Moje/a.png")).canonicalFilePath()}));
+}
+
+TEST_F(SchemeSafety, InAFolderThatCannotBeWrittenNothingChangesAndTheUserIsTold)
+{
+    writePicture(QStringLiteral("kostka.png"), faceColours[0]);
+    writeBytes(QStringLiteral("Moje.schm"), "kostka.png\r\nkostka.png\r\nkostka.png\r\n"
+                                            "kostka.png\r\nkostka.png\r\nkostka.png\r\n");
+    QTemporaryDir brought;
+    const QString picture = brought.filePath(QStringLiteral("nova.png"));
+    writePicture(picture, Qt::black);
+    QFile::setPermissions(brought.path(), QFile::permissions(brought.path()) | QFile::ExeOther);
+    QFile::setPermissions(picture, QFile::permissions(picture) | QFile::ReadOther);
+    const QStringList before = everythingBelow();
+    // Read-only, and for root, who may write anyway, as nobody.
+    QFile::setPermissions(QStringLiteral(".."), QFile::permissions(QStringLiteral("..")) | QFile::ExeOther);
+    QFile::setPermissions(QStringLiteral("."), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const bool wasRoot = ::geteuid() == 0;
+    if (wasRoot) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    EXPECT_THROW(makeScheme(QStringLiteral("Nová"), {picture}), FileError);
+    EXPECT_THROW(replaceFace(QStringLiteral("Moje.schm"), 1, picture, active), FileError);
+    EXPECT_THROW(deleteScheme(QStringLiteral("Moje.schm"), active), SchemeError);
+    if (wasRoot) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    QFile::setPermissions(QStringLiteral("."), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(everythingBelow(), before);
 }
 
 TEST_F(SchemeSafety, ReplacingAFaceKeepsTheBytesOfEveryOtherLine)

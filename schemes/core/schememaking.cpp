@@ -110,7 +110,11 @@ bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)
     const std::optional<QStringList> unused = unusedPictures(pictures, folder, {file, {}, false}, active);
     for (const QString &picture : unused.value_or(QStringList()))
         step.trash(picture);
-    step.commit();
+    try {
+        step.commit();
+    } catch (const FileError &) {
+        throw SchemeError(cannotGo);
+    }
     if (step.kept().contains(file))
         throw SchemeError(cannotGo);
     return step.kept().isEmpty() && (unused || folder.isEmpty());
