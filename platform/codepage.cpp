@@ -45,7 +45,13 @@ TextEncoding textEncodingOf(QByteArrayView bytes)
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 && isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeWindows1250(bytes);
+    if (encoding == TextEncoding::Windows1250 || !isValidUtf8(bytes))
+        return decodeWindows1250(bytes);
+    // A byte-order mark inside the text is a character of it (U+FEFF, which
+    // Notepad leaves where files were joined); only the file's own is not.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 QByteArray encodeTextFile(QStringView text)

@@ -121,6 +121,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xef\xbb\xbfp\xc3\xad\xc5\xa1\xc5\xa5" "ala.jpg\r\n"}),
     cases::ByDescription());
 
+struct RoundTrip : cases::Described
+{
+    QByteArray bytes;
+};
+
+class ItemFileRoundTrip : public InTempFolder, public ::testing::WithParamInterface<RoundTrip>
+{
+};
+
+// What the game reads it may write back: the items must read back the same.
+TEST_P(ItemFileRoundTrip, ItemsReadThenWrittenReadBackAsTheyWere)
+{
+    writeBytes(QStringLiteral("in.txt"), GetParam().bytes);
+    const QStringList items = readAll(QStringLiteral("in.txt"));
+    ItemWriter writer(QStringLiteral("out.txt"));
+    for (const QString &item : items)
+        writer.writeReadable(item);
+    writer.commit();
+    EXPECT_EQ(readAll(QStringLiteral("out.txt")), items) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemFileRoundTrip,
+    ::testing::Values(RoundTrip{"a byte-order mark after a carriage return, then a quote", "\r\xEF\xBB\xBF\""},
+                      RoundTrip{"two byte-order marks after a carriage return", "\r\xEF\xBB\xBF\xEF\xBB\xBF"},
+                      RoundTrip{"a byte-order mark inside a name", "\xEF\xBB\xBF" "a\xEF\xBB\xBF" "b\r\n"},
+                      RoundTrip{"a byte-order mark opening the second line", "a\r\n\xEF\xBB\xBF" "b\r\n"},
+                      RoundTrip{"a byte-order mark alone on a line", "\xEF\xBB\xBF\r\n\xEF\xBB\xBF\r\n"},
+                      RoundTrip{"a quote after a byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF\"a,b\"\r\n"}),
+    cases::ByDescription());
+
 TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
 {
     writeBytes(QStringLiteral("a.txt"), "a\r\n");
