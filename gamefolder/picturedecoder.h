@@ -21,5 +21,7 @@ public:
 // pictures by file, size and modification time, so a file that changed is
 // decoded anew. An empty name gives an empty (null) picture; a file that is
 // missing, not a regular file, too large (a drawing that declares too large a
-// size among them) or not a picture throws PictureError.
+// size among them), a drawing naming files (gamefolder/svgcontent.h), or not
+// a picture throws PictureError. Called on the window thread, which keeps
+// the cache.
 QImage decodePicture(const QString &fileName, QSize scaledTo = {}, qreal devicePixelRatio = 1);

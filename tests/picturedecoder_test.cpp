@@ -2,6 +2,7 @@
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/regularfile.h"
 #include "support/describedcase.h"
+#include "support/gzipped.h"
 #include "support/phonephoto.h"
 #include "support/tempfolder.h"
 
@@ -308,6 +309,63 @@ TEST_F(PictureDecoding, FindsNamesAsWindowsFoundThem)
     writePicture(QStringLiteral("Obrazky/Kostka1.JPG"), Qt::red, {3, 2});
     EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
     EXPECT_EQ(decodePicture(QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
+}
+
+// A file of the game folder a drawing must never show.
+const QString secretPicture = QStringLiteral("venku/tajne.png");
+
+QByteArray drawingShowing(const QByteArray &target)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
+           "height='8'><image width='8' height='8' xlink:href='"
+        + target + "'/></svg>";
+}
+
+// A drawing file that names another file, and where it lies.
+struct NamingDrawing : cases::Described
+{
+    const char *fileName;
+    QByteArray content;
+};
+
+class DrawingsNamingFiles : public InTempFolder, public ::testing::WithParamInterface<NamingDrawing>
+{
+};
+
+TEST_P(DrawingsNamingFiles, AreRefusedWithoutOpeningWhatTheyName)
+{
+    QDir().mkpath(QStringLiteral("venku"));
+    QDir().mkpath(QStringLiteral("hra"));
+    writePicture(secretPicture, Qt::green, {8, 8});
+    // Opening it would wait for ever for a writer.
+    ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
+    writeBytes(QLatin1String(GetParam().fileName), GetParam().content);
+    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName)), PictureError) << GetParam().what;
+    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName), {105, 109}), PictureError) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingsNamingFiles,
+    ::testing::Values(NamingDrawing{"naming itself", "obr.svg", drawingShowing("obr.svg")},
+                      NamingDrawing{"naming a FIFO", "obr.svg", drawingShowing("fifo.png")},
+                      NamingDrawing{"naming a picture beside it", "obr.svg", drawingShowing(secretPicture.toUtf8())},
+                      NamingDrawing{"naming a picture outside its folder", "hra/obr.svg",
+                                    drawingShowing("../" + secretPicture.toUtf8())},
+                      NamingDrawing{"gzipped, naming a picture", "obr.svgz",
+                                    gzipped(drawingShowing(secretPicture.toUtf8()))},
+                      NamingDrawing{"gzipped under another name, naming a picture", "obr.dat",
+                                    gzipped(drawingShowing(secretPicture.toUtf8()))}),
+    cases::ByDescription());
+
+TEST_F(PictureDecoding, DrawsGzippedDrawingsAndPicturesHeldInADrawing)
+{
+    writeBytes(QStringLiteral("kresba.svgz"), gzipped(drawing({8, 2})));
+    const QImage unpacked = decodePicture(QStringLiteral("kresba.svgz"));
+    EXPECT_EQ(unpacked.size(), QSize(8, 2));
+    EXPECT_EQ(QColor(unpacked.pixel(0, 0)), QColor(Qt::red));
+
+    writeBytes(QStringLiteral("obal.svg"), drawingShowing("data:image/gif;base64," + redGif.toBase64()));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("obal.svg")).pixel(4, 4)), QColor(Qt::red));
 }
 
 } // namespace
