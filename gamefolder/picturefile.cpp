@@ -110,6 +110,8 @@ QImage PictureFile::decode(QSize scaledTo, qreal devicePixelRatio)
     CheckedPicture checked(bytes(), m_fileName, m_found);
     QImageReader &reader = checked.reader();
     const QSize declared = reader.size();
+    if (pixelsOf(declared) > declaredPixelLimit)
+        throw PictureError(m_fileName, QStringLiteral("declares more pixels than any picture shown"));
     const bool drawing = checked.isDrawing();
     if (drawing && !withinAllocationLimit(declared))
         throw PictureError(m_fileName, QStringLiteral("declares a size too large to draw"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/regularfile.h"
+#include "support/blankpng.h"
 #include "support/describedcase.h"
 #include "support/gzipped.h"
 #include "support/phonephoto.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -367,6 +369,58 @@ TEST_F(PictureDecoding, DrawsGzippedDrawingsAndPicturesHeldInADrawing)
     writeBytes(QStringLiteral("obal.svg"), drawingShowing("data:image/gif;base64," + redGif.toBase64()));
     EXPECT_EQ(QColor(decodePicture(QStringLiteral("obal.svg")).pixel(4, 4)), QColor(Qt::red));
 }
+
+// A JPEG made to declare a size: the header of a small one with another
+// size written in. The decoder reads what data there is and fills the rest,
+// as it does for a photo cut short, so it would decode any size it is let.
+QByteArray jpegDeclaring(QSize size)
+{
+    QByteArray jpeg = encoded("jpg");
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    EXPECT_GE(frame, 0);
+    // Marker, length and precision come before the height and the width.
+    qToBigEndian(quint16(size.height()), jpeg.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), jpeg.data() + frame + 7);
+    return jpeg;
+}
+
+// A picture that declares a size, and whether it is refused unread.
+struct DeclaredSize : cases::Described
+{
+    QByteArray (*picture)(QSize size);
+    QSize size;
+    bool refused;
+};
+
+class DeclaredPictureSize : public InTempFolder, public ::testing::WithParamInterface<DeclaredSize>
+{
+};
+
+// Decoded scaled, as a reel decodes: the decoder would read it scaled down
+// and hold only the small picture, so only the declared size stops it.
+TEST_P(DeclaredPictureSize, BeyondTheLimitIsRefusedBeforeDecoding)
+{
+    writeBytes(QStringLiteral("obr.dat"), GetParam().picture(GetParam().size));
+    if (GetParam().refused) {
+        EXPECT_THROW(decodePicture(QStringLiteral("obr.dat"), {105, 109}), PictureError) << GetParam().what;
+    } else {
+        EXPECT_EQ(decodePicture(QStringLiteral("obr.dat"), {105, 109}).size(), QSize(105, 109)) << GetParam().what;
+    }
+}
+
+QByteArray grey8Png(QSize size)
+{
+    return blankPng(size, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclaredPictureSize,
+    ::testing::Values(DeclaredSize{"a PNG of 60000 by 60000 in 3.5 MB", grey8Png, {60000, 60000}, true},
+                      DeclaredSize{"a JPEG a row past the limit", jpegDeclaring, {16384, 16385}, true},
+                      DeclaredSize{"a JPEG of exactly the limit", jpegDeclaring, {16384, 16384}, false},
+                      DeclaredSize{"a JPEG of a 200-megapixel phone photo", jpegDeclaring, {16320, 12240}, false},
+                      DeclaredSize{"a small PNG", grey8Png, {200, 100}, false}),
+    cases::ByDescription());
 
 } // namespace
 
