@@ -30,5 +30,6 @@ inline constexpr qint64 declaredPixelLimit = qint64(1) << 28;
 // missing, not a regular file, too large, declaring more than
 // declaredPixelLimit pixels (or a drawing too large to draw), a drawing
 // naming files (gamefolder/svgcontent.h), or not a picture throws
-// PictureError. Called on the window thread, which keeps the cache.
+// PictureError. Called on the window thread, which keeps the cache; windows
+// ask through PictureRequest, which hands large pictures to a worker.
 QImage decodePicture(const QString &fileName, QSize scaledTo = {}, qreal devicePixelRatio = 1);

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Decoding these on the window thread takes a few milliseconds on a slow
+// machine; anything larger goes to the worker. A drawing is read whole
+// even for its size, so only a small one counts as cheap.
+constexpr qint64 cheapFileBytes = 256 * 1024;
+constexpr qint64 cheapDrawingBytes = 32 * 1024;
+constexpr qint64 cheapPixels = 2'000'000;
+
 bool isDrawing(const QByteArray &format)
 {
     return format == "svg" || format == "svgz";
@@ -103,6 +110,20 @@ const QByteArray &PictureFile::bytes()
             throw PictureError(m_fileName, QStringLiteral("cannot be read whole"));
     }
     return *m_bytes;
+}
+
+bool PictureFile::isCheapToDecode()
+{
+    if (m_opened.status().st_size > cheapFileBytes)
+        return false;
+    const QByteArray format = formatOf(bytes(), m_found);
+    if (isDrawing(format))
+        return m_bytes->size() <= cheapDrawingBytes;
+    QByteArray header = *m_bytes;
+    QBuffer buffer(&header);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return pixelsOf(reader.size()) <= cheapPixels;
 }
 
 QImage PictureFile::decode(QSize scaledTo, qreal devicePixelRatio)

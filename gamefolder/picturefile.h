@@ -21,6 +21,9 @@ public:
 
     const QString &found() const { return m_found; }
     FileStamp stamp() const { return FileStamp(m_opened.status()); }
+    // Whether decoding it takes the window thread only a moment: a small file
+    // declaring a small size.
+    bool isCheapToDecode();
     // Turned upright as its EXIF orientation says; see decodePicture.
     QImage decode(QSize scaledTo, qreal devicePixelRatio);
 
