@@ -97,23 +97,34 @@ void Form3::Form_Load()
         m_missing.append(error.userMessage());
     }
     Image7->setPicture(m_background);
-    m_facesLoading = names.size() + 1;
     for (qsizetype i = 0; i < names.size(); ++i)
-        showFace(int(i) + 1, names[i], [this, name = names[i]](bool shown) { faceLoaded(name, shown); });
-    faceLoaded({}, true);
+        m_faceLoading[std::size_t(i)] = true;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int faceNumber = int(i) + 1;
+        showFace(faceNumber, names[i],
+                 [this, faceNumber, name = names[i]](bool shown) { faceLoaded(faceNumber, name, shown); });
+    }
+    if (names.isEmpty())
+        faceLoaded(0, {}, true);
 }
 
-void Form3::faceLoaded(const QString &name, bool shown)
+// Face 0 is none: the scheme named no picture.
+void Form3::faceLoaded(int faceNumber, const QString &name, bool shown)
 {
+    if (faceNumber > 0)
+        m_faceLoading[std::size_t(faceNumber - 1)] = false;
     if (!shown) {
         const QString message = tr("Obrázek „%1“ nelze načíst.").arg(name);
         if (!m_missing.contains(message))
             m_missing.append(message);
     }
-    if (--m_facesLoading == 0 && !m_missing.isEmpty())
-        showFailureMessage(this,
-                           tr("Schéma „%1“ nelze zobrazit celé.").arg(m_schemeFile) + QLatin1Char('\n')
-                               + m_missing.join(QLatin1Char('\n')));
+    const bool allLoaded = std::none_of(m_faceLoading.begin(), m_faceLoading.end(), [](bool loading) { return loading; });
+    if (!allLoaded || m_missing.isEmpty())
+        return;
+    showFailureMessage(this,
+                       tr("Schéma „%1“ nelze zobrazit celé.").arg(m_schemeFile) + QLatin1Char('\n')
+                           + m_missing.join(QLatin1Char('\n')));
+    m_missing.clear();
 }
 
 void Form3::showFace(int faceNumber, const QString &name, const std::function<void(bool shown)> &then)
@@ -184,6 +195,9 @@ void Form3::replaceFaceWith(int faceNumber, const QString &picture)
     ReplacedFace replaced{};
     if (!doneOrTold(this, [&] { replaced = replaceFace(m_schemeFile, faceNumber, picture, m_scheme); }))
         return;
+    // The picture it replaces, if still being decoded, is no longer waited for.
+    if (m_faceLoading[std::size_t(faceNumber - 1)])
+        faceLoaded(faceNumber, {}, true);
     showFace(faceNumber, replaced.picture);
     tellHowSaved(this, replaced.saved, m_schemeFile);
 }

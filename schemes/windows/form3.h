@@ -38,7 +38,7 @@ private:
     void buildFaceMenus();
     void Form_Load() override;
     void showFace(int faceNumber, const QString &name, const std::function<void(bool shown)> &then = {});
-    void faceLoaded(const QString &name, bool shown);
+    void faceLoaded(int faceNumber, const QString &name, bool shown);
     int faceAt(QPoint at) const;
     void showFaceMenu(int faceNumber, QPoint at);
     void chooseFace(int faceNumber);
@@ -53,7 +53,7 @@ private:
     std::array<PictureRequest, 6> m_faceRequests;
     // What could not be shown, told once every face is loaded.
     QStringList m_missing;
-    qsizetype m_facesLoading = 0;
+    std::array<bool, 6> m_faceLoading{};
     PictureBox *Image7 = nullptr;
     QMenu *m_faceMenu = nullptr;  // for the picture clicked
     QMenu *m_facesMenu = nullptr; // for one of the six
