@@ -384,6 +384,69 @@ QByteArray jpegDeclaring(QSize size)
     return jpeg;
 }
 
+// A TIFF made to declare a size: a small one's width and length rewritten.
+QByteArray tiffDeclaring(QSize size)
+{
+    QByteArray tiff = encoded("tiff");
+    EXPECT_TRUE(tiff.startsWith("II"));
+    const quint32 directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    const quint16 entries = qFromLittleEndian<quint16>(tiff.constData() + directory);
+    for (quint16 entry = 0; entry < entries; ++entry) {
+        char *at = tiff.data() + directory + 2 + entry * 12;
+        const quint16 tag = qFromLittleEndian<quint16>(at);
+        const quint16 type = qFromLittleEndian<quint16>(at + 2);
+        const int value = tag == 256 ? size.width() : tag == 257 ? size.height() : -1;
+        if (value < 0)
+            continue;
+        if (type == 3)
+            qToLittleEndian(quint16(value), at + 8);
+        else
+            qToLittleEndian(quint32(value), at + 8);
+    }
+    return tiff;
+}
+
+QByteArray littleEndian24(int value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(quint32(value), bytes.data());
+    return bytes.left(3);
+}
+
+QByteArray riffChunk(const char *type, const QByteArray &data)
+{
+    QByteArray size(4, '\0');
+    qToLittleEndian(quint32(data.size()), size.data());
+    return QByteArray(type, 4) + size + data + (data.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+
+// The image chunk of a small WebP picture, as a frame of a larger file.
+QByteArray webpFrame()
+{
+    return encoded("webp").mid(12);
+}
+
+// A WebP file of the extended format: its canvas size, whether it is
+// animated, and the chunks after the header.
+QByteArray extendedWebp(QSize canvas, bool animated, const QByteArray &chunks)
+{
+    const QByteArray header = QByteArray(1, animated ? '\x02' : '\0') + QByteArray(3, '\0')
+        + littleEndian24(canvas.width() - 1) + littleEndian24(canvas.height() - 1);
+    return "RIFF" + QByteArray(4, '\0') + "WEBP" + riffChunk("VP8X", header) + chunks;
+}
+
+QByteArray withRiffSize(QByteArray riff)
+{
+    qToLittleEndian(quint32(riff.size() - 8), riff.data() + 4);
+    return riff;
+}
+
+// A WebP picture made to declare a size: a small one on a large canvas.
+QByteArray webpDeclaring(QSize size)
+{
+    return withRiffSize(extendedWebp(size, false, webpFrame()));
+}
+
 // A picture that declares a size, and whether it is refused unread.
 struct DeclaredSize : cases::Described
 {
@@ -416,10 +479,62 @@ QByteArray grey8Png(QSize size)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeclaredPictureSize,
     ::testing::Values(DeclaredSize{"a PNG of 60000 by 60000 in 3.5 MB", grey8Png, {60000, 60000}, true},
+                      DeclaredSize{"a TIFF of 60000 by 60000", tiffDeclaring, {60000, 60000}, true},
+                      DeclaredSize{"a WebP of 60000 by 60000", webpDeclaring, {60000, 60000}, true},
                       DeclaredSize{"a JPEG a row past the limit", jpegDeclaring, {16384, 16385}, true},
                       DeclaredSize{"a JPEG of exactly the limit", jpegDeclaring, {16384, 16384}, false},
                       DeclaredSize{"a JPEG of a 200-megapixel phone photo", jpegDeclaring, {16320, 12240}, false},
                       DeclaredSize{"a small PNG", grey8Png, {200, 100}, false}),
+    cases::ByDescription());
+
+TEST_F(PictureDecoding, AnAnimationOfTenThousandFramesShowsItsFirst)
+{
+    QByteArray frames;
+    // At the top left, 16×16, for 100 ms, then the picture.
+    const QByteArray frame = QByteArray(6, '\0') + littleEndian24(15) + littleEndian24(15)
+        + littleEndian24(100) + QByteArray(1, '\0') + webpFrame();
+    const QByteArray animationChunk = riffChunk("ANMF", frame);
+    frames.reserve(animationChunk.size() * 10000);
+    for (int count = 0; count < 10000; ++count)
+        frames += animationChunk;
+    // A white background, played for ever.
+    const QByteArray animation = riffChunk("ANIM", QByteArray::fromHex("ffffffff0000"));
+    writeBytes(QStringLiteral("film.webp"), withRiffSize(extendedWebp({16, 16}, true, animation + frames)));
+
+    const QImage picture = decodePicture(QStringLiteral("film.webp"));
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(QColor(picture.pixel(8, 8)), QColor(Qt::red));
+}
+
+// A photo's EXIF damaged one way, at an offset into its TIFF header.
+struct DamagedExif : cases::Described
+{
+    int offset;
+    QByteArray bytes;
+};
+
+class PhotoWithDamagedExif : public InTempFolder, public ::testing::WithParamInterface<DamagedExif>
+{
+};
+
+// The picture is shown, upright or as stored, whatever its EXIF says.
+TEST_P(PhotoWithDamagedExif, IsStillShown)
+{
+    QByteArray photo = jpegWithOrientation(rotatedClockwise(uprightPicture(), 270), 6);
+    // The start of the image, the segment's marker and length, and "Exif" with two zeros come first.
+    const qsizetype tiff = 2 + 4 + 6;
+    photo.replace(tiff + GetParam().offset, GetParam().bytes.size(), GetParam().bytes);
+    writeBytes(QStringLiteral("fotka.jpg"), photo);
+    const QImage picture = decodePicture(QStringLiteral("fotka.jpg"));
+    EXPECT_EQ(qint64(picture.width()) * picture.height(), 64 * 32) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhotoWithDamagedExif,
+    ::testing::Values(DamagedExif{"a directory far past the end", 4, QByteArray::fromHex("fffffff0")},
+                      DamagedExif{"a directory of 65535 entries", 8, QByteArray::fromHex("ffff")},
+                      DamagedExif{"an orientation of a billion values", 14, QByteArray::fromHex("40000000")},
+                      DamagedExif{"a byte order that is none", 0, QByteArray("XX")}),
     cases::ByDescription());
 
 } // namespace
