@@ -12,12 +12,14 @@
 
 namespace {
 
-// Decoding these on the window thread takes a few milliseconds on a slow
-// machine; anything larger goes to the worker. A drawing is read whole
-// even for its size, so only a small one counts as cheap.
+// What the window thread decodes itself; anything larger goes to the
+// worker. On a busy two-core machine half a megapixel took 9 to 10 ms to
+// decode and a 32 KB drawing 3 to 12 ms, so even the gallery's six stay
+// well within the tenth of a second a click may take. A drawing is read
+// whole even for its size, so only its file's size counts.
 constexpr qint64 cheapFileBytes = 256 * 1024;
 constexpr qint64 cheapDrawingBytes = 32 * 1024;
-constexpr qint64 cheapPixels = 2'000'000;
+constexpr qint64 cheapPixels = 500'000;
 
 bool isDrawing(const QByteArray &format)
 {
