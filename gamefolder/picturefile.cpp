@@ -119,7 +119,10 @@ bool PictureFile::isCheapToDecode()
     if (m_opened.status().st_size > cheapFileBytes)
         return false;
     const QByteArray format = formatOf(bytes(), m_found);
-    if (isDrawing(format))
+    // A few kilobytes of gzip may unpack to megabytes of drawing.
+    if (format == "svgz")
+        return false;
+    if (format == "svg")
         return m_bytes->size() <= cheapDrawingBytes;
     QByteArray header = *m_bytes;
     QBuffer buffer(&header);

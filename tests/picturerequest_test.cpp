@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/picturerequest.h"
+#include "support/gzipped.h"
 #include "support/tempfolder.h"
 
 #include <QColor>
@@ -60,6 +61,25 @@ TEST_F(PictureRequests, ALargePictureIsAnsweredOnceTheWorkerHasDecodedIt)
     ASSERT_TRUE(answers.given[0].has_value());
     EXPECT_EQ(answers.given[0]->size(), QSize(105, 109));
     EXPECT_EQ(QColor(answers.given[0]->pixel(50, 50)), QColor(Qt::blue));
+}
+
+TEST_F(PictureRequests, AGzippedDrawingIsDecodedByTheWorkerHoweverSmallItsFile)
+{
+    // A few kilobytes that unpack to a drawing of ten thousand shapes.
+    QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='80'>";
+    for (int shape = 0; shape < 10000; ++shape)
+        drawing += "<rect width='80' height='80' fill='#00ff00'/>";
+    drawing += "</svg>";
+    writeBytes(QStringLiteral("kresba.svgz"), gzipped(drawing));
+    PictureRequest request;
+    Answers answers;
+    request.ask(QStringLiteral("kresba.svgz"), {105, 109}, 1, answers.recorder());
+    EXPECT_TRUE(answers.given.empty());
+
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    ASSERT_EQ(answers.given.size(), 1u);
+    ASSERT_TRUE(answers.given[0].has_value());
+    EXPECT_EQ(QColor(answers.given[0]->pixel(50, 50)), QColor(Qt::green));
 }
 
 TEST_F(PictureRequests, ALargeFileThatIsNoPictureIsAnsweredWithNothing)
