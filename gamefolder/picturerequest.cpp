@@ -10,9 +10,13 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
 #include <vector>
 
 namespace {
+
+// Counted apart from the worker, so asking does not make one.
+std::atomic<int> decodingsUnderWay = 0;
 
 using Answer = PictureRequest::Answer;
 
@@ -37,6 +41,7 @@ public:
             }
         }
         m_decodings.push_back({key, {answer}});
+        ++decodingsUnderWay;
         m_pool.start([this, key, devicePixelRatio] {
             std::optional<CachedPicture> decoded;
             try {
@@ -46,6 +51,7 @@ public:
             } catch (const PictureError &) {
             }
             QMetaObject::invokeMethod(this, [this, key, decoded] { finished(key, decoded); }, Qt::QueuedConnection);
+            --decodingsUnderWay;
         });
     }
 
@@ -125,4 +131,9 @@ void PictureRequest::ask(const QString &fileName, QSize scaledTo, qreal devicePi
 bool finishPictureDecoding(int msecs)
 {
     return worker().finish(msecs);
+}
+
+bool pictureDecodingUnderWay()
+{
+    return decodingsUnderWay > 0;
 }

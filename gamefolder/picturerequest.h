@@ -37,3 +37,7 @@ private:
 // Waits at most msecs for the pictures being decoded and answers them now;
 // true when none is left. For tests and benchmarks; the windows never wait.
 bool finishPictureDecoding(int msecs);
+
+// Whether the worker has a picture to decode or is decoding one. Nothing it
+// decodes is kept on disk, so a program that ends need not wait for it.
+bool pictureDecodingUnderWay();

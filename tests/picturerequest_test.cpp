@@ -56,7 +56,11 @@ TEST_F(PictureRequests, ALargePictureIsAnsweredOnceTheWorkerHasDecodedIt)
     request.ask(QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
     EXPECT_TRUE(answers.given.empty());
 
+    // The program may end meanwhile without waiting for it.
+    EXPECT_TRUE(pictureDecodingUnderWay());
+
     ASSERT_TRUE(finishPictureDecoding(10000));
+    EXPECT_FALSE(pictureDecodingUnderWay());
     ASSERT_EQ(answers.given.size(), 1u);
     ASSERT_TRUE(answers.given[0].has_value());
     EXPECT_EQ(answers.given[0]->size(), QSize(105, 109));
