@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how the windows answer while pictures are slow to decode, under a
-# virtual X server, in two game folders whose Obr.ini and Puntíky.schm name
-# (a) a 3.5 MB PNG declaring 60000×60000 pixels, (b) a 17 MB drawing of
-# 300 000 rectangles, six times over. For each it prints the time from exec
-# to the main window being shown (the splash's 342 ms included), then the
-# time from a click on "Nastavení" half a second later to the settings
-# window, and
-# from a click on its "Zobrazit vše" to the gallery, which shows those six
-# pictures at their own size; the shipped game folder first, for comparison.
-# A click is made by starting xdotool, so each time includes xdotool's own
-# start, a few milliseconds. A window not shown
-# within TIMEOUT seconds (60) is reported as such. Programs to measure may
-# be named (each a pikol binary); by default the one built in build/.
+# virtual X server, in the shipped game folder (for comparison) and in two
+# whose Obr.ini and Puntíky.schm name, six times over, (a) a 3.5 MB PNG
+# declaring 60000×60000 pixels, (b) a 17 MB drawing of 300 000 rectangles.
+# For each it prints the time from exec to the main window being shown (the
+# splash's 342 ms included); from a click on "Nastavení" half a second later
+# to the settings window; from a click on its "Zobrazit vše" to the gallery,
+# which shows those six pictures at their own size; and from a click on
+# "Exit", half a second after the main window of a fresh start, to the
+# program's end (watched every 10 ms). A click is made by
+# starting xdotool, so each time includes xdotool's own start, a few
+# milliseconds. A window not shown within TIMEOUT seconds (60) is reported as
+# such. Programs to measure may be named (each a pikol binary); by default
+# the one built in build/.
 # Targets: main window within 1 s of the splash's end, each click under 100 ms.
 set -euo pipefail
 # The windows are found by their Czech captions.
@@ -72,6 +73,13 @@ time_window() {
 
 window_of() { xdotool search --onlyvisible --name "^$1\$" | tail -n 1; }
 
+# Whether a process runs: one that ended but is not yet reaped by whoever
+# adopted it counts as ended.
+running() {
+    local state
+    state="$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null)" && [[ $state != Z ]]
+}
+
 for program in "${programs[@]}"; do
     echo "$program"
     for picture in shipped huge.png busy.svg; do
@@ -103,6 +111,26 @@ for program in "${programs[@]}"; do
             fi
             awk '/^VmHWM/ { printf "  '"$picture"': peak RSS so far: %.1f MB\n", $2 / 1024 }' "/proc/$game/status" 2>/dev/null || true
             kill "$game" 2>/dev/null || true
+        fi
+        # Started afresh, so no other window lies over "Exit".
+        sleep 0.5
+        time_window 'PIKOL verze 1.1' "$program"
+        game=$pid
+        if [[ -n $game ]]; then
+            sleep 0.5
+            # "Exit", at its middle; the program is not this shell's child,
+            # so its end is watched for.
+            start=$(date +%s%N)
+            xdotool mousemove --window "$(window_of 'PIKOL verze 1.1')" 332 140 click 1
+            while running "$game" && (($(date +%s%N) - start < timeout_s * 1000000000)); do
+                sleep 0.01
+            done
+            if running "$game"; then
+                echo "  $picture: click on Exit: the program still runs after $timeout_s s"
+                kill "$game"
+            else
+                echo "  $picture: click on Exit to the program's end: $((($(date +%s%N) - start) / 1000000)) ms"
+            fi
         fi
         cd /
         sleep 0.5
