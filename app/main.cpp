@@ -4,6 +4,7 @@
 #include "game/windows/form1.h"
 #include "info/windows/frmsplash.h"
 #include "gamefolder/folderstep.h"
+#include "gamefolder/picturerequest.h"
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
 #include "schemes/core/activescheme.h"
@@ -72,8 +73,9 @@ int main(int argc, char *argv[])
     const int exitCode = app.exec();
     mainWindow.reset();
     // "Exit" ends the program at once: an audio worker still stuck in the
-    // sound system is not waited for by the usual clean-up.
-    if (SdlMediaPlayer::workerLeftBehind()) {
+    // sound system, or a large picture still being decoded, is not waited
+    // for by the usual clean-up.
+    if (SdlMediaPlayer::workerLeftBehind() || pictureDecodingUnderWay()) {
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

@@ -5,6 +5,7 @@
 // load. Targets: a tick under 2 ms, peak RSS under 80 MB.
 
 #include "game/windows/form1.h"
+#include "gamefolder/picturerequest.h"
 #include "music/core/mediaplayer.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
@@ -94,7 +95,9 @@ int main(int argc, char *argv[])
     form.show();
     QCoreApplication::processEvents();
     form.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    clock.advance(1000ms); // every picture of the scheme shown once
+    clock.advance(1000ms); // every picture of the scheme asked for once
+    // Large pictures are decoded on the worker; the first load ends when they are shown.
+    finishPictureDecoding(60000);
     QCoreApplication::processEvents();
     const qint64 firstLoadMs = loading.elapsed();
     const double peakAtFirstLoad = peakResidentMb();

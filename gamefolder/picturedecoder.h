@@ -13,6 +13,13 @@ public:
     PictureError(const QString &fileName, const QString &reason);
 };
 
+// The most pixels a picture may declare to be decoded at all: 2^28, which
+// takes a phone's 200-megapixel photo (16320×12240), the largest pictures
+// people bring, decoded scaled. Beyond it lies only a file made to keep the
+// decoder busy: a 3.5 MB PNG can declare 60000×60000 and inflate for
+// minutes, even when it is scaled as it is read.
+inline constexpr qint64 declaredPixelLimit = qint64(1) << 28;
+
 // Decodes a picture file, found by findGameFile (gamefolder/filenames.h) and
 // recognised by content, turned upright as its EXIF orientation says. Scaled
 // to a size in device pixels, or at its natural size; a drawing (SVG) at its
@@ -20,6 +27,9 @@ public:
 // carries that ratio, so it is sharp there. A small cache keeps the last
 // pictures by file, size and modification time, so a file that changed is
 // decoded anew. An empty name gives an empty (null) picture; a file that is
-// missing, not a regular file, too large (a drawing that declares too large a
-// size among them) or not a picture throws PictureError.
+// missing, not a regular file, too large, declaring more than
+// declaredPixelLimit pixels (or a drawing too large to draw), a drawing
+// naming files (gamefolder/svgcontent.h), or not a picture throws
+// PictureError. Called on the window thread, which keeps the cache; windows
+// ask through PictureRequest, which hands large pictures to a worker.
 QImage decodePicture(const QString &fileName, QSize scaledTo = {}, qreal devicePixelRatio = 1);

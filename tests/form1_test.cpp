@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/form1.h"
 #include "gamefolder/diskcalls.h"
+#include "gamefolder/picturerequest.h"
 #include "support/facecolours.h"
 #include "support/windowtest.h"
 #include "widgets/picturebox.h"
@@ -186,6 +187,30 @@ TEST_F(MainWindow, HotSpotsSwitchNaturalSizeAndStretching)
     // Natural size again: the picture the reel shows is read at its own size.
     clickAt({340, 4});
     EXPECT_EQ(reel(2)->size(), QSize(20, 20));
+}
+
+TEST_F(MainWindow, LargePicturesAreShownOnceDecodedAndTheReelsDoNotWaitForThem)
+{
+    // Three megapixels each: decoded on the worker, never on the window thread.
+    for (int face = 1; face <= 6; ++face)
+        writePicture(QStringLiteral("f%1.png").arg(face), faceColours[face - 1], {2000, 1500});
+    openWindow();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(faceShown(reel(index)->picture()), 0) << reelNames[index];
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    EXPECT_EQ(faceShown(reel(0)->picture()), 5);
+    EXPECT_EQ(faceShown(reel(1)->picture()), 3);
+    EXPECT_EQ(faceShown(reel(2)->picture()), 6);
+
+    // At 500 ms the left reel has drawn a 4: the digit counts at once, the
+    // picture follows when it is decoded.
+    clickButton("Command1");
+    clock.advance(500ms);
+    EXPECT_EQ(caption("Label14"), QStringLiteral("4"));
+    EXPECT_EQ(faceShown(reel(0)->picture()), 5);
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(QString::number(faceShown(reel(index)->picture())), caption(digitNames[index])) << reelNames[index];
 }
 
 TEST_F(MainWindow, APictureThatCannotLoadBlanksTheReelButTheDigitCounts)

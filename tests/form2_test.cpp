@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/picturerequest.h"
 #include "schemes/windows/form2.h"
 #include "schemes/windows/form3.h"
 #include "support/windowtest.h"
@@ -133,6 +134,23 @@ TEST_F(SettingsWindow, AVanishedFileEmptiesThePreviewAndStillNamesIt)
         EXPECT_EQ(text()->text(), name);
         EXPECT_TRUE(preview().isNull()) << name.toStdString();
     }
+}
+
+TEST_F(SettingsWindow, ALargePreviewIsShownOnceDecodedAndNothingStandsForItMeanwhile)
+{
+    writePicture(QStringLiteral("velky.png"), Qt::green, {2000, 1500});
+    writeBytes(QStringLiteral("velke.schm"), "r1.png\r\nr2.png\r\nr3.png\r\nr4.png\r\nr5.png\r\nvelky.png\r\n");
+    delete settings;
+    settings = openSettings();
+    select(QStringLiteral("Puntíky.schm"));
+    ASSERT_FALSE(preview().isNull());
+
+    select(QStringLiteral("velke.schm"));
+    EXPECT_EQ(text()->text(), QStringLiteral("velke.schm"));
+    EXPECT_TRUE(preview().isNull());
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    ASSERT_FALSE(preview().isNull());
+    EXPECT_EQ(QColor(preview().pixel(5, 5)), QColor(Qt::green));
 }
 
 TEST_F(SettingsWindow, OkAppliesTheNamedSchemeAndCloses)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/picturerequest.h"
 #include "schemes/windows/form2.h"
 #include "schemes/windows/form3.h"
 #include "support/describedcase.h"
@@ -118,6 +119,25 @@ TEST_F(Gallery, ShowsWhatItCanAndSaysOnceWhatIsMissing)
         delete boxes.front();
         delete gallery;
     }
+}
+
+TEST_F(Gallery, LargePicturesAreShownOnceDecodedAndWhatCannotBeShownIsToldThen)
+{
+    writePicture(QStringLiteral("g2.png"), faceColours[1], {2000, 1500});
+    writeBytes(QStringLiteral("g4.png"), QByteArray(300 * 1024, 'x'));
+    const Form3 *gallery = showAll();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(colourOf(face(gallery, 1)), faceColours[0]);
+    EXPECT_TRUE(face(gallery, 2)->picture().isNull());
+    EXPECT_TRUE(openWindows<QMessageBox>().empty());
+
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    EXPECT_EQ(colourOf(face(gallery, 2)), faceColours[1]);
+    EXPECT_TRUE(face(gallery, 4)->picture().isNull());
+    const auto boxes = openWindows<QMessageBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("g4.png")));
+    EXPECT_FALSE(boxes.front()->text().contains(QStringLiteral("g2.png")));
 }
 
 TEST_F(Gallery, ASecondPressBringsTheOpenGalleryForward)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/picturerequest.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/windows/form2.h"
@@ -406,6 +407,25 @@ TEST_F(OwnScheme, DeletingAsksThenMovesTheSchemeAndItsPicturesToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Dovolená")));
     EXPECT_TRUE(list()->findItems(QStringLiteral("Dovolená.schm"), Qt::MatchExactly).isEmpty());
     EXPECT_FALSE(selectedScheme().isEmpty()) << "the next scheme is selected";
+}
+
+TEST_F(OwnScheme, AFaceReplacedWhileItsPictureIsDecodedShowsTheNewOneAndWhatFailedIsStillTold)
+{
+    // Face 2 is decoded on the worker; face 4 is found to be no picture there.
+    writePicture(QStringLiteral("f2.png"), faceColours[1], {2000, 1500});
+    writeBytes(QStringLiteral("f4.png"), QByteArray(300 * 1024, 'x'));
+    Form3 *gallery = showAll();
+    ASSERT_NE(gallery, nullptr);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(brought(QStringLiteral("nový.png"), Qt::black))});
+    EXPECT_EQ(drop(gallery, control(gallery, "Shape2")->geometry().center(), data), Qt::CopyAction);
+    EXPECT_EQ(faceColour(gallery, 2), QColor(Qt::black));
+
+    ASSERT_TRUE(finishPictureDecoding(10000));
+    EXPECT_EQ(faceColour(gallery, 2), QColor(Qt::black));
+    QMessageBox *told = onlyMessage();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->text().contains(QStringLiteral("f4.png")));
 }
 
 // The gallery of the active scheme, Puntíky.schm.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/regularfile.h"
+#include "support/blankpng.h"
 #include "support/describedcase.h"
+#include "support/gzipped.h"
 #include "support/phonephoto.h"
 #include "support/tempfolder.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -309,6 +312,230 @@ TEST_F(PictureDecoding, FindsNamesAsWindowsFoundThem)
     EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
     EXPECT_EQ(decodePicture(QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
 }
+
+// A file of the game folder a drawing must never show.
+const QString secretPicture = QStringLiteral("venku/tajne.png");
+
+QByteArray drawingShowing(const QByteArray &target)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
+           "height='8'><image width='8' height='8' xlink:href='"
+        + target + "'/></svg>";
+}
+
+// A drawing file that names another file, and where it lies.
+struct NamingDrawing : cases::Described
+{
+    const char *fileName;
+    QByteArray content;
+};
+
+class DrawingsNamingFiles : public InTempFolder, public ::testing::WithParamInterface<NamingDrawing>
+{
+};
+
+TEST_P(DrawingsNamingFiles, AreRefusedWithoutOpeningWhatTheyName)
+{
+    QDir().mkpath(QStringLiteral("venku"));
+    QDir().mkpath(QStringLiteral("hra"));
+    writePicture(secretPicture, Qt::green, {8, 8});
+    // Opening it would wait for ever for a writer.
+    ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
+    writeBytes(QLatin1String(GetParam().fileName), GetParam().content);
+    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName)), PictureError) << GetParam().what;
+    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName), {105, 109}), PictureError) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingsNamingFiles,
+    ::testing::Values(NamingDrawing{"naming itself", "obr.svg", drawingShowing("obr.svg")},
+                      NamingDrawing{"naming a FIFO", "obr.svg", drawingShowing("fifo.png")},
+                      NamingDrawing{"naming a picture beside it", "obr.svg", drawingShowing(secretPicture.toUtf8())},
+                      NamingDrawing{"naming a picture outside its folder", "hra/obr.svg",
+                                    drawingShowing("../" + secretPicture.toUtf8())},
+                      NamingDrawing{"gzipped, naming a picture", "obr.svgz",
+                                    gzipped(drawingShowing(secretPicture.toUtf8()))},
+                      NamingDrawing{"gzipped under another name, naming a picture", "obr.dat",
+                                    gzipped(drawingShowing(secretPicture.toUtf8()))}),
+    cases::ByDescription());
+
+TEST_F(PictureDecoding, DrawsGzippedDrawingsAndPicturesHeldInADrawing)
+{
+    writeBytes(QStringLiteral("kresba.svgz"), gzipped(drawing({8, 2})));
+    const QImage unpacked = decodePicture(QStringLiteral("kresba.svgz"));
+    EXPECT_EQ(unpacked.size(), QSize(8, 2));
+    EXPECT_EQ(QColor(unpacked.pixel(0, 0)), QColor(Qt::red));
+
+    writeBytes(QStringLiteral("obal.svg"), drawingShowing("data:image/gif;base64," + redGif.toBase64()));
+    EXPECT_EQ(QColor(decodePicture(QStringLiteral("obal.svg")).pixel(4, 4)), QColor(Qt::red));
+}
+
+// A JPEG made to declare a size: the header of a small one with another
+// size written in. The decoder reads what data there is and fills the rest,
+// as it does for a photo cut short, so it would decode any size it is let.
+QByteArray jpegDeclaring(QSize size)
+{
+    QByteArray jpeg = encoded("jpg");
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    EXPECT_GE(frame, 0);
+    // Marker, length and precision come before the height and the width.
+    qToBigEndian(quint16(size.height()), jpeg.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), jpeg.data() + frame + 7);
+    return jpeg;
+}
+
+// A TIFF made to declare a size: a small one's width and length rewritten.
+QByteArray tiffDeclaring(QSize size)
+{
+    QByteArray tiff = encoded("tiff");
+    EXPECT_TRUE(tiff.startsWith("II"));
+    const quint32 directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    const quint16 entries = qFromLittleEndian<quint16>(tiff.constData() + directory);
+    for (quint16 entry = 0; entry < entries; ++entry) {
+        char *at = tiff.data() + directory + 2 + entry * 12;
+        const quint16 tag = qFromLittleEndian<quint16>(at);
+        const quint16 type = qFromLittleEndian<quint16>(at + 2);
+        const int value = tag == 256 ? size.width() : tag == 257 ? size.height() : -1;
+        if (value < 0)
+            continue;
+        if (type == 3)
+            qToLittleEndian(quint16(value), at + 8);
+        else
+            qToLittleEndian(quint32(value), at + 8);
+    }
+    return tiff;
+}
+
+QByteArray littleEndian24(int value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(quint32(value), bytes.data());
+    return bytes.left(3);
+}
+
+QByteArray riffChunk(const char *type, const QByteArray &data)
+{
+    QByteArray size(4, '\0');
+    qToLittleEndian(quint32(data.size()), size.data());
+    return QByteArray(type, 4) + size + data + (data.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+
+// The image chunk of a small WebP picture, as a frame of a larger file.
+QByteArray webpFrame()
+{
+    return encoded("webp").mid(12);
+}
+
+// A WebP file of the extended format: its canvas size, whether it is
+// animated, and the chunks after the header.
+QByteArray extendedWebp(QSize canvas, bool animated, const QByteArray &chunks)
+{
+    const QByteArray header = QByteArray(1, animated ? '\x02' : '\0') + QByteArray(3, '\0')
+        + littleEndian24(canvas.width() - 1) + littleEndian24(canvas.height() - 1);
+    return "RIFF" + QByteArray(4, '\0') + "WEBP" + riffChunk("VP8X", header) + chunks;
+}
+
+QByteArray withRiffSize(QByteArray riff)
+{
+    qToLittleEndian(quint32(riff.size() - 8), riff.data() + 4);
+    return riff;
+}
+
+// A WebP picture made to declare a size: a small one on a large canvas.
+QByteArray webpDeclaring(QSize size)
+{
+    return withRiffSize(extendedWebp(size, false, webpFrame()));
+}
+
+// A picture that declares a size, and whether it is refused unread.
+struct DeclaredSize : cases::Described
+{
+    QByteArray (*picture)(QSize size);
+    QSize size;
+    bool refused;
+};
+
+class DeclaredPictureSize : public InTempFolder, public ::testing::WithParamInterface<DeclaredSize>
+{
+};
+
+// Decoded scaled, as a reel decodes: the decoder would read it scaled down
+// and hold only the small picture, so only the declared size stops it.
+TEST_P(DeclaredPictureSize, BeyondTheLimitIsRefusedBeforeDecoding)
+{
+    writeBytes(QStringLiteral("obr.dat"), GetParam().picture(GetParam().size));
+    if (GetParam().refused) {
+        EXPECT_THROW(decodePicture(QStringLiteral("obr.dat"), {105, 109}), PictureError) << GetParam().what;
+    } else {
+        EXPECT_EQ(decodePicture(QStringLiteral("obr.dat"), {105, 109}).size(), QSize(105, 109)) << GetParam().what;
+    }
+}
+
+QByteArray grey8Png(QSize size)
+{
+    return blankPng(size, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclaredPictureSize,
+    ::testing::Values(DeclaredSize{"a PNG of 60000 by 60000 in 3.5 MB", grey8Png, {60000, 60000}, true},
+                      DeclaredSize{"a TIFF of 60000 by 60000", tiffDeclaring, {60000, 60000}, true},
+                      DeclaredSize{"a WebP of 60000 by 60000", webpDeclaring, {60000, 60000}, true},
+                      DeclaredSize{"a JPEG a row past the limit", jpegDeclaring, {16384, 16385}, true},
+                      DeclaredSize{"a JPEG of exactly the limit", jpegDeclaring, {16384, 16384}, false},
+                      DeclaredSize{"a JPEG of a 200-megapixel phone photo", jpegDeclaring, {16320, 12240}, false},
+                      DeclaredSize{"a small PNG", grey8Png, {200, 100}, false}),
+    cases::ByDescription());
+
+TEST_F(PictureDecoding, AnAnimationOfTenThousandFramesShowsItsFirst)
+{
+    QByteArray frames;
+    // At the top left, 16×16, for 100 ms, then the picture.
+    const QByteArray frame = QByteArray(6, '\0') + littleEndian24(15) + littleEndian24(15)
+        + littleEndian24(100) + QByteArray(1, '\0') + webpFrame();
+    const QByteArray animationChunk = riffChunk("ANMF", frame);
+    frames.reserve(animationChunk.size() * 10000);
+    for (int count = 0; count < 10000; ++count)
+        frames += animationChunk;
+    // A white background, played for ever.
+    const QByteArray animation = riffChunk("ANIM", QByteArray::fromHex("ffffffff0000"));
+    writeBytes(QStringLiteral("film.webp"), withRiffSize(extendedWebp({16, 16}, true, animation + frames)));
+
+    const QImage picture = decodePicture(QStringLiteral("film.webp"));
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(QColor(picture.pixel(8, 8)), QColor(Qt::red));
+}
+
+// A photo's EXIF damaged one way, at an offset into its TIFF header.
+struct DamagedExif : cases::Described
+{
+    int offset;
+    QByteArray bytes;
+};
+
+class PhotoWithDamagedExif : public InTempFolder, public ::testing::WithParamInterface<DamagedExif>
+{
+};
+
+// The picture is shown, upright or as stored, whatever its EXIF says.
+TEST_P(PhotoWithDamagedExif, IsStillShown)
+{
+    QByteArray photo = jpegWithOrientation(rotatedClockwise(uprightPicture(), 270), 6);
+    // The start of the image, the segment's marker and length, and "Exif" with two zeros come first.
+    const qsizetype tiff = 2 + 4 + 6;
+    photo.replace(tiff + GetParam().offset, GetParam().bytes.size(), GetParam().bytes);
+    writeBytes(QStringLiteral("fotka.jpg"), photo);
+    const QImage picture = decodePicture(QStringLiteral("fotka.jpg"));
+    EXPECT_EQ(qint64(picture.width()) * picture.height(), 64 * 32) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhotoWithDamagedExif,
+    ::testing::Values(DamagedExif{"a directory far past the end", 4, QByteArray::fromHex("fffffff0")},
+                      DamagedExif{"a directory of 65535 entries", 8, QByteArray::fromHex("ffff")},
+                      DamagedExif{"an orientation of a billion values", 14, QByteArray::fromHex("40000000")},
+                      DamagedExif{"a byte order that is none", 0, QByteArray("XX")}),
+    cases::ByDescription());
 
 } // namespace
 

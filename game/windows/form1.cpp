@@ -5,7 +5,7 @@
 #include "game/windows/secondarywindows.h"
 #include "music/core/mediaplayer.h"
 #include "music/core/trackchoice.h"
-#include "gamefolder/picturedecoder.h"
+#include "gamefolder/picturerequest.h"
 #include "widgets/accessibility.h"
 #include "widgets/clicklabel.h"
 #include "widgets/controls.h"
@@ -64,27 +64,15 @@ std::size_t reelIndex(Reel reel)
 
 // A reel that stretches its picture gets it scaled to its size (in device
 // pixels) once, when it is decoded, instead of at every paint.
-QImage reelPicture(const PictureBox *box, const QString &fileName)
+QSize reelPictureSize(const PictureBox *box)
 {
-    if (box->sizing() == PictureBox::Sizing::Natural)
-        return decodePicture(fileName, {}, box->devicePixelRatioF());
-    return decodePicture(fileName, box->size() * box->devicePixelRatioF());
+    return box->sizing() == PictureBox::Sizing::Natural ? QSize() : box->size() * box->devicePixelRatioF();
 }
 
 // Screen readers hear a control by its caption and what it shows now.
 void nameWithValue(QWidget *control, const QString &caption, const QString &value)
 {
     control->setAccessibleName(caption + QLatin1Char(' ') + value);
-}
-
-// A reel shows nothing for a picture it cannot load; the drawn digit stands.
-QImage pictureOrEmpty(const PictureBox *box, const QString &fileName)
-{
-    try {
-        return reelPicture(box, fileName);
-    } catch (const PictureError &) {
-        return {};
-    }
 }
 
 } // namespace
@@ -259,12 +247,14 @@ void Form1::Form_Load()
     m_scheme.restore();
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
     const auto showFirst = [this](Reel reel, int faceNumber) {
-        try {
-            reelBox(reel)->setPicture(reelPicture(reelBox(reel), m_scheme.face(faceNumber)));
-            m_reelFiles[reelIndex(reel)] = m_scheme.face(faceNumber);
+        const QString file = m_scheme.face(faceNumber);
+        askReelPicture(reel, file, [this, reel, faceNumber, file](const std::optional<QImage> &picture) {
+            if (!picture)
+                return;
+            reelBox(reel)->setPicture(*picture);
+            m_reelFiles[reelIndex(reel)] = file;
             nameReel(reel, faceNumber);
-        } catch (const PictureError &) {
-        }
+        });
     };
     showFirst(Reel::Left, 5);
     showFirst(Reel::Middle, 3);
@@ -340,13 +330,27 @@ void Form1::Label20_Click()
     setReelSizing(PictureBox::Sizing::Stretch);
 }
 
+// A picture still being decoded leaves the reel as it is until it is shown.
 void Form1::tickReel(Reel reel)
 {
     if (const auto face = m_game.drawFace(reel)) {
-        const QString &file = m_reelFiles[reelIndex(reel)].emplace(m_scheme.face(*face));
-        reelBox(reel)->setPicture(pictureOrEmpty(reelBox(reel), file));
+        showReelFile(reel, m_reelFiles[reelIndex(reel)].emplace(m_scheme.face(*face)));
         nameReel(reel, *face);
     }
+}
+
+// A reel shows nothing for a picture it cannot load; the drawn digit stands.
+void Form1::showReelFile(Reel reel, const QString &file)
+{
+    askReelPicture(reel, file, [box = reelBox(reel)](const std::optional<QImage> &picture) {
+        box->setPicture(picture.value_or(QImage()));
+    });
+}
+
+void Form1::askReelPicture(Reel reel, const QString &file, const PictureRequest::Answer &answer)
+{
+    PictureBox *box = reelBox(reel);
+    m_reelRequests[reelIndex(reel)].ask(file, reelPictureSize(box), box->devicePixelRatioF(), answer);
 }
 
 // A reel is announced with the face it stands on, even when its picture is blank.
@@ -373,9 +377,8 @@ PictureBox *Form1::reelBox(Reel reel) const
 void Form1::setReelSizing(PictureBox::Sizing sizing)
 {
     for (Reel reel : {Reel::Left, Reel::Middle, Reel::Right}) {
-        PictureBox *box = reelBox(reel);
-        box->setSizing(sizing);
+        reelBox(reel)->setSizing(sizing);
         if (const auto &file = m_reelFiles[reelIndex(reel)])
-            box->setPicture(pictureOrEmpty(box, *file));
+            showReelFile(reel, *file);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/gamestate.h"
+#include "gamefolder/picturerequest.h"
 #include "platform/timerservice.h"
 #include "schemes/core/activescheme.h"
 #include "widgets/formwindow.h"
@@ -60,6 +61,8 @@ private:
     void Label20_Click();
 
     void tickReel(Reel reel);
+    void showReelFile(Reel reel, const QString &file);
+    void askReelPicture(Reel reel, const QString &file, const PictureRequest::Answer &answer);
     PictureBox *reelBox(Reel reel) const;
     void setReelSizing(PictureBox::Sizing sizing);
     void nameReel(Reel reel, int face);
@@ -75,6 +78,7 @@ private:
     PictureBox *Image4 = nullptr;
     // The picture file each reel shows; none while it shows its designed picture.
     std::array<std::optional<QString>, 3> m_reelFiles;
+    std::array<PictureRequest, 3> m_reelRequests;
     std::vector<QLabel *> m_hiddenLabels;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;

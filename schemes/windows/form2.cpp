@@ -2,7 +2,6 @@
 #include "schemes/windows/form2.h"
 
 #include "platform/launcher.h"
-#include "gamefolder/picturedecoder.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
@@ -148,20 +147,18 @@ void Form2::Form_Load()
 }
 
 // A file that vanished or names no picture empties the preview, on purpose:
-// the picture of the scheme shown before would pass for this one's. Its name
-// still goes into the text field.
+// the picture of the scheme shown before would pass for this one's, and so
+// would it while a large picture is being decoded. Its name still goes into
+// the text field.
 void Form2::File1_Click()
 {
     const QList<QListWidgetItem *> selected = File1->selectedItems();
     if (selected.isEmpty())
         return;
     Text1->setText(selected.first()->text());
-    try {
-        Image1->setPicture(
-            decodePicture(previewPictureName(Text1->text()), Image1->size() * Image1->devicePixelRatioF()));
-    } catch (const PictureError &) {
-        Image1->setPicture({});
-    }
+    Image1->setPicture({});
+    m_preview.ask(previewPictureName(Text1->text()), Image1->size() * Image1->devicePixelRatioF(), 1,
+                  [this](const std::optional<QImage> &picture) { Image1->setPicture(picture.value_or(QImage())); });
 }
 
 // A right click selects the scheme under the mouse first; the menu acts on
@@ -280,7 +277,8 @@ void Form2::deleteSelectedScheme()
             File1->item(qMin(row, File1->count() - 1))->setSelected(true);
         } else {
             Text1->clear();
-            Image1->setPicture({});
+            // A preview still being decoded is not shown either.
+            m_preview.ask({}, {}, 1, [this](const std::optional<QImage> &) { Image1->setPicture({}); });
         }
         if (!allPicturesGone)
             showFailureMessage(this,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/picturerequest.h"
 #include "schemes/windows/picturechooser.h"
 #include "widgets/formwindow.h"
 #include "widgets/windowkeeping.h"
@@ -63,6 +64,7 @@ private:
     WindowSlot<Form3> &m_gallery;
     PictureChooser m_choosePictures = choosePicturesInDialog;
     std::unique_ptr<DroppedPictures> m_dropped;
+    PictureRequest m_preview;
 
     PictureBox *Image1 = nullptr;
     PictureBox *Image2 = nullptr;

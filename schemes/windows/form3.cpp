@@ -2,7 +2,6 @@
 #include "schemes/windows/form3.h"
 
 #include "gamefolder/fileerror.h"
-#include "gamefolder/picturedecoder.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemepictures.h"
@@ -85,43 +84,59 @@ void Form3::buildFaceMenus()
             [this] { showFaceMenu(0, mapToGlobal(focusWidget() ? focusWidget()->geometry().center() : QPoint())); });
 }
 
-// Shows what it can; whatever is missing is told once, in one message.
+// Shows what it can; whatever is missing is told once, in one message, when
+// the last large picture is decoded.
 void Form3::Form_Load()
 {
-    QStringList missing;
     QStringList names;
     try {
         names = readSchemeItems(m_schemeFile);
         if (names.size() < schemeFaceCount)
-            missing.append(FileError(FileError::Kind::Incomplete, m_schemeFile).userMessage());
+            m_missing.append(FileError(FileError::Kind::Incomplete, m_schemeFile).userMessage());
     } catch (const FileError &error) {
-        missing.append(error.userMessage());
-    }
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (!showFace(int(i) + 1, names[i])) {
-            const QString message = tr("Obrázek „%1“ nelze načíst.").arg(names[i]);
-            if (!missing.contains(message))
-                missing.append(message);
-        }
+        m_missing.append(error.userMessage());
     }
     Image7->setPicture(m_background);
-    if (!missing.isEmpty())
-        showFailureMessage(this,
-                           tr("Schéma „%1“ nelze zobrazit celé.").arg(m_schemeFile) + QLatin1Char('\n')
-                               + missing.join(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        m_faceLoading[std::size_t(i)] = true;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int faceNumber = int(i) + 1;
+        showFace(faceNumber, names[i],
+                 [this, faceNumber, name = names[i]](bool shown) { faceLoaded(faceNumber, name, shown); });
+    }
+    if (names.isEmpty())
+        faceLoaded(0, {}, true);
 }
 
-bool Form3::showFace(int faceNumber, const QString &name)
+// Face 0 is none: the scheme named no picture.
+void Form3::faceLoaded(int faceNumber, const QString &name, bool shown)
+{
+    if (faceNumber > 0)
+        m_faceLoading[std::size_t(faceNumber - 1)] = false;
+    if (!shown) {
+        const QString message = tr("Obrázek „%1“ nelze načíst.").arg(name);
+        if (!m_missing.contains(message))
+            m_missing.append(message);
+    }
+    const bool allLoaded = std::none_of(m_faceLoading.begin(), m_faceLoading.end(), [](bool loading) { return loading; });
+    if (!allLoaded || m_missing.isEmpty())
+        return;
+    showFailureMessage(this,
+                       tr("Schéma „%1“ nelze zobrazit celé.").arg(m_schemeFile) + QLatin1Char('\n')
+                           + m_missing.join(QLatin1Char('\n')));
+    m_missing.clear();
+}
+
+void Form3::showFace(int faceNumber, const QString &name, const std::function<void(bool shown)> &then)
 {
     PictureBox *box = faceImages[std::size_t(faceNumber - 1)];
     box->setAccessibleDescription(name);
-    try {
-        box->setPicture(decodePicture(name, {}, devicePixelRatioF()));
-        return true;
-    } catch (const PictureError &) {
-        box->setPicture({});
-        return false;
-    }
+    m_faceRequests[std::size_t(faceNumber - 1)].ask(name, {}, devicePixelRatioF(),
+                                                    [box, then](const std::optional<QImage> &picture) {
+                                                        box->setPicture(picture.value_or(QImage()));
+                                                        if (then)
+                                                            then(picture.has_value());
+                                                    });
 }
 
 int Form3::faceAt(QPoint at) const
@@ -180,6 +195,9 @@ void Form3::replaceFaceWith(int faceNumber, const QString &picture)
     ReplacedFace replaced{};
     if (!doneOrTold(this, [&] { replaced = replaceFace(m_schemeFile, faceNumber, picture, m_scheme); }))
         return;
+    // The picture it replaces, if still being decoded, is no longer waited for.
+    if (m_faceLoading[std::size_t(faceNumber - 1)])
+        faceLoaded(faceNumber, {}, true);
     showFace(faceNumber, replaced.picture);
     tellHowSaved(this, replaced.saved, m_schemeFile);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/picturerequest.h"
 #include "schemes/windows/picturechooser.h"
 #include "widgets/formwindow.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class ActiveScheme;
 class PictureBox;
@@ -35,7 +37,8 @@ protected:
 private:
     void buildFaceMenus();
     void Form_Load() override;
-    bool showFace(int faceNumber, const QString &name);
+    void showFace(int faceNumber, const QString &name, const std::function<void(bool shown)> &then = {});
+    void faceLoaded(int faceNumber, const QString &name, bool shown);
     int faceAt(QPoint at) const;
     void showFaceMenu(int faceNumber, QPoint at);
     void chooseFace(int faceNumber);
@@ -47,6 +50,10 @@ private:
     PictureChooser m_choosePicture = choosePicturesInDialog;
 
     std::array<PictureBox *, 6> faceImages{}; // Image1 to Image6
+    std::array<PictureRequest, 6> m_faceRequests;
+    // What could not be shown, told once every face is loaded.
+    QStringList m_missing;
+    std::array<bool, 6> m_faceLoading{};
     PictureBox *Image7 = nullptr;
     QMenu *m_faceMenu = nullptr;  // for the picture clicked
     QMenu *m_facesMenu = nullptr; // for one of the six

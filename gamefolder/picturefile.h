@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gamefolder/picturecache.h"
+#include "gamefolder/regularfile.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// A picture file, found by findGameFile and open when it is a regular file
+// of a sane size; PictureError otherwise. Its bytes are read once, checked
+// and decoded from memory, so the decoder never opens anything by a name.
+class PictureFile
+{
+public:
+    explicit PictureFile(const QString &fileName);
+
+    const QString &found() const { return m_found; }
+    FileStamp stamp() const { return FileStamp(m_opened.status()); }
+    // Whether decoding it takes the window thread only a moment: a small file
+    // declaring a small size.
+    bool isCheapToDecode();
+    // Turned upright as its EXIF orientation says; see decodePicture.
+    QImage decode(QSize scaledTo, qreal devicePixelRatio);
+
+private:
+    const QByteArray &bytes();
+
+    QString m_fileName;
+    QString m_found;
+    RegularFile m_opened;
+    std::optional<QByteArray> m_bytes;
+};
