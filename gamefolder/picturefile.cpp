@@ -93,6 +93,17 @@ private:
     QImageReader m_reader;
 };
 
+// The size a picture declares, refused when no picture shown could need it.
+QSize declaredSize(CheckedPicture &checked, const QString &fileName)
+{
+    const QSize declared = checked.reader().size();
+    if (pixelsOf(declared) > declaredPixelLimit)
+        throw PictureError(fileName, QStringLiteral("declares more pixels than any picture shown"));
+    if (checked.isDrawing() && !withinAllocationLimit(declared))
+        throw PictureError(fileName, QStringLiteral("declares a size too large to draw"));
+    return declared;
+}
+
 } // namespace
 
 PictureFile::PictureFile(const QString &fileName)
@@ -131,16 +142,26 @@ bool PictureFile::isCheapToDecode()
     return pixelsOf(reader.size()) <= cheapPixels;
 }
 
+void PictureFile::check()
+{
+    if (isCheapToDecode()) {
+        decode(QSize(32, 32), 1);
+        return;
+    }
+    CheckedPicture checked(bytes(), m_fileName, m_found);
+    // Only drawing it tells a drawing's size; its content is checked.
+    if (checked.isDrawing())
+        return;
+    if (!declaredSize(checked, m_fileName).isValid())
+        throw PictureError(m_fileName, QStringLiteral("no picture"));
+}
+
 QImage PictureFile::decode(QSize scaledTo, qreal devicePixelRatio)
 {
     CheckedPicture checked(bytes(), m_fileName, m_found);
     QImageReader &reader = checked.reader();
-    const QSize declared = reader.size();
-    if (pixelsOf(declared) > declaredPixelLimit)
-        throw PictureError(m_fileName, QStringLiteral("declares more pixels than any picture shown"));
+    const QSize declared = declaredSize(checked, m_fileName);
     const bool drawing = checked.isDrawing();
-    if (drawing && !withinAllocationLimit(declared))
-        throw PictureError(m_fileName, QStringLiteral("declares a size too large to draw"));
     // A drawing at its natural size is drawn for the screen's density, so it
     // stays sharp and still lays out at the size it declares.
     const bool drawnForScreen = drawing && !scaledTo.isValid() && declared.isValid();

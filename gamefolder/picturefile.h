@@ -24,6 +24,11 @@ public:
     // Whether decoding it takes the window thread only a moment: a small file
     // declaring a small size.
     bool isCheapToDecode();
+    // Throws PictureError for a file that is no picture the game shows,
+    // without holding the thread long: a picture cheap to decode is decoded
+    // small, any other only checked as far as its header (a drawing as far
+    // as its content), which a damaged one may still pass.
+    void check();
     // Turned upright as its EXIF orientation says; see decodePicture.
     QImage decode(QSize scaledTo, qreal devicePixelRatio);
 

@@ -8,6 +8,7 @@
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
+#include "support/blankpng.h"
 #include "support/describedcase.h"
 #include "support/facecolours.h"
 #include "support/tempfolder.h"
@@ -246,6 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                            QFile file(name);
                            if (file.open(QIODevice::WriteOnly))
                                file.write("nakoupit mléko\n");
+                           return name;
+                       },
+                       "není obrázek"},
+        RefusedPicture{"a large drawing that names a file",
+                       [](const QString &folder) {
+                           const QString name = folder + QStringLiteral("/kresba.svg");
+                           QFile file(name);
+                           if (file.open(QIODevice::WriteOnly))
+                               file.write("<svg xmlns='http://www.w3.org/2000/svg' "
+                                          "xmlns:xlink='http://www.w3.org/1999/xlink' width='10' height='10'>"
+                                          + QByteArray("<rect width='1' height='1'/>").repeated(2000)
+                                          + "<image xlink:href='/etc/hostname' width='10' height='10'/></svg>");
+                           return name;
+                       },
+                       "není obrázek"},
+        RefusedPicture{"a picture that declares 60000 by 60000 pixels",
+                       [](const QString &folder) {
+                           const QString name = folder + QStringLiteral("/obrovsky.png");
+                           QFile file(name);
+                           if (file.open(QIODevice::WriteOnly))
+                               file.write(blankPng(QSize(60000, 60000), 8));
                            return name;
                        },
                        "není obrázek"},

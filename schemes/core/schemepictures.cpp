@@ -3,6 +3,7 @@
 
 #include "gamefolder/fileerror.h"
 #include "gamefolder/picturedecoder.h"
+#include "gamefolder/picturefile.h"
 #include "gamefolder/regularfile.h"
 #include "schemes/core/schemeerror.h"
 
@@ -47,9 +48,8 @@ void checkPicture(const QString &fileName)
                                                          : FileError::Kind::NotFound,
                             fileName);
     }
-    // Decoded small: a photo is scaled as it is read, and the check costs little.
     try {
-        decodePicture(fileName, QSize(32, 32));
+        PictureFile(fileName).check();
     } catch (const PictureError &) {
         throw SchemeError(
             QCoreApplication::translate("SchemePictures", "Soubor „%1“ není obrázek, který hra umí zobrazit.")
