@@ -87,6 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"C:\\obr\\1,5.jpg\"\r\n\"  2.jpg\"\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n"}),
     cases::ByDescription());
 
+struct StoredBytes : cases::Described
+{
+    QByteArray obrIni;
+};
+
+class RestoringAndStoring : public InTempFolder, public ::testing::WithParamInterface<StoredBytes>
+{
+};
+
+// The scheme restored is the one stored again, and the next start restores it.
+TEST_P(RestoringAndStoring, GivesTheSameNamesBack)
+{
+    writeBytes(ActiveScheme::storeFileName, GetParam().obrIni);
+    ActiveScheme scheme;
+    scheme.restore();
+    scheme.makeActive(scheme.names());
+    ActiveScheme restored;
+    restored.restore();
+    EXPECT_EQ(restored.names(), scheme.names()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoringAndStoring,
+    ::testing::Values(StoredBytes{"a byte-order mark after a carriage return, then a quote", "\r\xEF\xBB\xBF\""},
+                      StoredBytes{"a byte-order mark opening a name", "\xEF\xBB\xBF\xEF\xBB\xBF" "a.jpg\r\n"},
+                      StoredBytes{"Windows-1250 after a byte-order mark", "\xEF\xBB\xBF\x8Elut\xFD.jpg\r\n"}),
+    cases::ByDescription());
+
 TEST_F(Schemes, AFailedRewriteChangesNothing)
 {
     ActiveScheme scheme;

@@ -47,6 +47,15 @@ TEST_F(Recording, WritesAnEmptyPrefixLineThenTheName)
     EXPECT_EQ(TrackChoice::restore(), QStringLiteral("2.sn2"));
 }
 
+// A track restored and recorded again is the one the next start restores.
+TEST_F(Recording, KeepsATrackNameWithByteOrderMarks)
+{
+    writeBytes(TrackChoice::storeFileName, "\r\xEF\xBB\xBF\xEF\xBB\xBF");
+    const QString track = TrackChoice::restore();
+    TrackChoice::record(track);
+    EXPECT_EQ(TrackChoice::restore(), track);
+}
+
 TEST_F(Recording, AFileThatCannotBeWrittenThrowsAndStays)
 {
     QDir().mkpath(TrackChoice::storeFileName + QStringLiteral("/blocked"));
