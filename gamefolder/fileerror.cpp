@@ -23,7 +23,8 @@ QString usualMessage(FileError::Kind kind, const QString &fileName)
     case FileError::Kind::Refused:
         break;
     }
-    return QCoreApplication::translate("FileError", "Soubor „%1“ nelze použít.").arg(fileName);
+    // A refusal always comes with its own sentence.
+    return {};
 }
 
 } // namespace

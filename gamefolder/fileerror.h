@@ -18,7 +18,7 @@ public:
         Refused,     // the game will not do it; the sentence says why
     };
 
-    // Told in the usual sentence for the kind.
+    // Told in the usual sentence for the kind; a refusal has none.
     FileError(Kind kind, const QString &fileName);
     // Refused, told in a sentence of the caller's.
     explicit FileError(const QString &userMessage);

@@ -269,10 +269,6 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <source>Soubor „%1“ neobsahuje číslo.</source>
         <translation>The file “%1” holds no number.</translation>
     </message>
-    <message>
-        <source>Soubor „%1“ nelze použít.</source>
-        <translation>The file “%1” cannot be used.</translation>
-    </message>
 </context>
 <context>
     <name>ItemEdit</name>

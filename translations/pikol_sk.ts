@@ -269,10 +269,6 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <source>Soubor „%1“ neobsahuje číslo.</source>
         <translation>Súbor „%1“ neobsahuje číslo.</translation>
     </message>
-    <message>
-        <source>Soubor „%1“ nelze použít.</source>
-        <translation>Súbor „%1“ nemožno použiť.</translation>
-    </message>
 </context>
 <context>
     <name>ItemEdit</name>
