@@ -3,9 +3,9 @@
 
 #include "game/core/periods.h"
 #include "game/windows/secondarywindows.h"
+#include "gamefolder/picturerequest.h"
 #include "music/core/mediaplayer.h"
 #include "music/core/trackchoice.h"
-#include "gamefolder/picturerequest.h"
 #include "widgets/accessibility.h"
 #include "widgets/clicklabel.h"
 #include "widgets/controls.h"
