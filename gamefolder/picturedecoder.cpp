@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/picturedecoder.h"
 
-#include "gamefolder/picturecache.h"
 #include "gamefolder/picturefile.h"
 
 PictureError::PictureError(const QString &fileName, const QString &reason)
@@ -14,10 +13,5 @@ QImage decodePicture(const QString &fileName, QSize scaledTo, qreal devicePixelR
     if (fileName.isEmpty())
         return {};
     PictureFile file(fileName);
-    const PictureKey key(file.found(), scaledTo, devicePixelRatio);
-    if (const QImage *cached = pictureCache().find(key, file.stamp()))
-        return *cached;
-    QImage picture = file.decode(key.scaledTo, devicePixelRatio);
-    pictureCache().keep({key, file.stamp(), decodingTimeNs(), picture});
-    return picture;
+    return cachedOrDecoded(file, PictureKey(file.found(), scaledTo, devicePixelRatio), devicePixelRatio);
 }

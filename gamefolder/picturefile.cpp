@@ -178,3 +178,12 @@ QImage PictureFile::decode(QSize scaledTo, qreal devicePixelRatio)
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }
+
+QImage cachedOrDecoded(PictureFile &file, const PictureKey &key, qreal devicePixelRatio)
+{
+    if (const QImage *cached = pictureCache().find(key, file.stamp()))
+        return *cached;
+    QImage picture = file.decode(key.scaledTo, devicePixelRatio);
+    pictureCache().keep({key, file.stamp(), decodingTimeNs(), picture});
+    return picture;
+}

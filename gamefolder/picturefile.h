@@ -40,3 +40,7 @@ private:
     RegularFile m_opened;
     std::optional<QByteArray> m_bytes;
 };
+
+// The picture from the cache (gamefolder/picturecache.h), or decoded now and
+// kept there. On the window thread only.
+QImage cachedOrDecoded(PictureFile &file, const PictureKey &key, qreal devicePixelRatio);

@@ -112,13 +112,8 @@ void PictureRequest::ask(const QString &fileName, QSize scaledTo, qreal devicePi
     try {
         PictureFile file(fileName);
         const PictureKey key(file.found(), scaledTo, devicePixelRatio);
-        if (const QImage *cached = pictureCache().find(key, file.stamp()))
-            return answer(*cached);
-        if (file.isCheapToDecode()) {
-            QImage picture = file.decode(key.scaledTo, devicePixelRatio);
-            pictureCache().keep({key, file.stamp(), decodingTimeNs(), picture});
-            return answer(picture);
-        }
+        if (pictureCache().find(key, file.stamp()) || file.isCheapToDecode())
+            return answer(cachedOrDecoded(file, key, devicePixelRatio));
         worker().decode(key, devicePixelRatio, [count = std::weak_ptr(m_asked), asked, answer](const auto &picture) {
             if (const auto current = count.lock(); current && *current == asked)
                 answer(picture);
