@@ -162,7 +162,7 @@ void FolderStep::makeFolder(const QString &folder)
     m_folders.append({relativeToGameFolder(pattern), relativeToGameFolder(QFile::encodeName(folder))});
 }
 
-void FolderStep::write(const QString &fileName, const QByteArray &content)
+QString FolderStep::write(const QString &fileName, const QByteArray &content)
 {
     const QFileInfo file(fileName);
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(file.path()));
@@ -170,13 +170,15 @@ void FolderStep::write(const QString &fileName, const QByteArray &content)
                                    [&folder](const Rename &made) { return made.to == folder; });
     if (made != m_folders.cend()) {
         // The folder comes into place whole: its files need no marks of their own.
-        FileSave save(QFile::decodeName(made->from) + QLatin1Char('/') + file.fileName());
+        const QString written = QFile::decodeName(made->from) + QLatin1Char('/') + file.fileName();
+        FileSave save(written);
         save.commit(content);
-        return;
+        return written;
     }
     FileSave save(fileName);
     const QByteArray marked = save.stage(content);
     m_files.append({relativeToGameFolder(marked), relativeToGameFolder(save.target())});
+    return QFile::decodeName(marked);
 }
 
 void FolderStep::trash(const QString &fileName)

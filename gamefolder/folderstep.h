@@ -30,8 +30,9 @@ public:
 
     // The content of a file, put in place at commit; it replaces a file of
     // that name. A file of a folder this step makes is named with that
-    // folder's own name. Throws FileError (WriteFailed).
-    void write(const QString &fileName, const QByteArray &content);
+    // folder's own name. Returns where the content lies until commit, to
+    // check it there. Throws FileError (WriteFailed).
+    QString write(const QString &fileName, const QByteArray &content);
 
     // A file that goes to the trash at commit, once every new file is in
     // place; then its folder too, when that leaves it empty. Once one has to

@@ -49,12 +49,24 @@ QString PictureCopies::add(const QString &picture)
     if (!bytes)
         throw FileError(FileError::Kind::ReadFailed, picture);
 
-    const QString name = freeName(windowsFileName(QFileInfo(picture).fileName()));
-    m_step.write(m_folder + QLatin1Char('/') + name, *bytes);
-    m_taken.insert(name.toCaseFolded());
-    const QString copy = m_folder + QLatin1Char('\\') + name;
+    const QString copy = write(QFileInfo(picture).fileName(), *bytes).name;
     m_copies.insert(source, copy);
     return copy;
+}
+
+QString PictureCopies::add(const QString &fileName, const QByteArray &bytes)
+{
+    const Copy copy = write(fileName, bytes);
+    checkPicture(copy.staged);
+    return copy.name;
+}
+
+PictureCopies::Copy PictureCopies::write(const QString &fileName, const QByteArray &bytes)
+{
+    const QString name = freeName(windowsFileName(fileName));
+    const QString staged = m_step.write(m_folder + QLatin1Char('/') + name, bytes);
+    m_taken.insert(name.toCaseFolded());
+    return {m_folder + QLatin1Char('\\') + name, staged};
 }
 
 QString PictureCopies::freeName(const QString &fileName) const

@@ -24,8 +24,18 @@ public:
     // file grown too large meanwhile).
     QString add(const QString &picture);
 
+    // A picture brought as its bytes (from a shared scheme), named fileName;
+    // checked as checkPicture checks a file, where the step wrote it.
+    QString add(const QString &fileName, const QByteArray &bytes);
+
 private:
     QString freeName(const QString &fileName) const;
+    struct Copy
+    {
+        QString name;    // as schemes name it
+        QString staged;  // where the step keeps it until commit
+    };
+    Copy write(const QString &fileName, const QByteArray &bytes);
 
     FolderStep &m_step;
     QString m_folder;

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schemes/core/schemesharing.h"
+
+#include "gamefolder/fileerror.h"
+#include "gamefolder/filenames.h"
+#include "gamefolder/folderstep.h"
+#include "gamefolder/regularfile.h"
+#include "itemfile/itemreader.h"
+#include "schemes/core/picturecopies.h"
+#include "schemes/core/schemeerror.h"
+#include "schemes/core/schemefile.h"
+#include "schemes/core/schemename.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A scheme file's name as a name the game makes schemes under: without the
+// characters Windows forbids, dots and spaces at either end.
+QString shareableName(const QString &schemeFile)
+{
+    QString name = QFileInfo(schemeFile).completeBaseName();
+    name.removeIf(isForbiddenInNames);
+    name.remove(QRegularExpression(QStringLiteral("^[\\s.]+|[\\s.]+$")));
+    return name.isEmpty() ? QStringLiteral("Schéma") : name;
+}
+
+QByteArray pictureBytes(const QString &name)
+{
+    const QString found = findGameFile(name);
+    RegularFile file(found, gameFileSizeLimit);
+    if (!file.refusal().isEmpty())
+        throw FileError(QFileInfo::exists(found) ? FileError::Kind::ReadFailed : FileError::Kind::NotFound, name);
+    const std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        throw FileError(FileError::Kind::ReadFailed, name);
+    return *bytes;
+}
+
+// A name free among those taken, case aside: "kocka 2.jpg" after "kocka.jpg".
+QString freeIn(const QSet<QString> &taken, const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString candidate = fileName;
+    for (int number = 2; taken.contains(candidate.toCaseFolded()); ++number)
+        candidate = file.completeBaseName() + QLatin1Char(' ') + QString::number(number) + suffix;
+    return candidate;
+}
+
+// What a shared file holds, once it is known to be a scheme.
+struct SharedScheme
+{
+    QString name;
+    std::array<const ArchiveMember *, schemeFaceCount> faces{};
+};
+
+bool isSchemeFile(const ArchiveMember &member)
+{
+    return !member.path.contains(QLatin1Char('/')) && member.path.endsWith(schemeFileSuffix, Qt::CaseInsensitive);
+}
+
+// Names as Windows finds them: backslashes or slashes, letter case aside.
+QString memberKey(QString name)
+{
+    return name.replace(QLatin1Char('\\'), QLatin1Char('/')).toCaseFolded();
+}
+
+SharedScheme sharedScheme(const QList<ArchiveMember> &members)
+{
+    const auto schemes = std::count_if(members.begin(), members.end(), isSchemeFile);
+    if (schemes != 1)
+        throw ArchiveRefused("not one scheme file");
+    const ArchiveMember &schemeFile = *std::find_if(members.begin(), members.end(), isSchemeFile);
+    SharedScheme shared;
+    shared.name = QFileInfo(schemeFile.path).completeBaseName();
+    if (schemeNameRefusal(shared.name))
+        throw ArchiveRefused("a scheme name the game does not make");
+    QHash<QString, const ArchiveMember *> byName;
+    for (const ArchiveMember &member : members)
+        byName.insert(memberKey(member.path), &member);
+    ItemReader reader(schemeFile.bytes);
+    for (const ArchiveMember *&face : shared.faces) {
+        const std::optional<QString> name = reader.read();
+        if (!name)
+            throw ArchiveRefused("a scheme of fewer than six pictures");
+        face = byName.value(memberKey(*name));
+        if (!face || face == &schemeFile)
+            throw ArchiveRefused("a scheme naming a picture the archive does not hold");
+    }
+    return shared;
+}
+
+} // namespace
+
+QString sharedSchemeFileName(const QString &schemeFile)
+{
+    return shareableName(schemeFile) + sharedSchemeSuffix;
+}
+
+void shareScheme(const QString &schemeFile, const QString &sharedFile)
+{
+    const QString file = findGameFile(schemeFile);
+    const SchemeNames names = readSchemeFile(file);
+    const QString name = shareableName(file);
+    QList<ArchiveMember> members;
+    QHash<QString, QString> packed; // each picture file once, by its real path
+    QSet<QString> taken;
+    SchemeNames faces;
+    for (std::size_t face = 0; face < names.size(); ++face) {
+        const QString found = QFileInfo(findGameFile(names[face])).canonicalFilePath();
+        if (!packed.contains(found)) {
+            QString fileName = QFileInfo(findGameFile(names[face])).fileName();
+            std::replace_if(fileName.begin(), fileName.end(), isForbiddenInNames, u'_');
+            fileName = freeIn(taken, fileName);
+            taken.insert(fileName.toCaseFolded());
+            members.append({name + QLatin1Char('/') + fileName, pictureBytes(names[face])});
+            packed.insert(found, name + QLatin1Char('\\') + fileName);
+        }
+        faces[face] = packed.value(found);
+    }
+    members.prepend({name + schemeFileSuffix, schemeFileBytes(faces)});
+    writeArchive(sharedFile, members);
+}
+
+MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limits)
+{
+    const QString refused = QCoreApplication::translate(
+                                "SchemeSharing", "Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.")
+                                .arg(QFileInfo(sharedFile).fileName());
+    try {
+        const QList<ArchiveMember> members = readArchive(sharedFile, limits);
+        const SharedScheme shared = sharedScheme(members);
+        const QString name = freeSchemeName(shared.name);
+        FolderStep step;
+        PictureCopies copies(step, name);
+        QHash<const ArchiveMember *, QString> copied;
+        SchemeNames faces;
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+            const ArchiveMember *picture = shared.faces[face];
+            if (!copied.contains(picture)) {
+                try {
+                    copied.insert(picture, copies.add(QFileInfo(picture->path).fileName(), picture->bytes));
+                } catch (const SchemeError &) {
+                    throw ArchiveRefused("no picture the game shows");
+                }
+            }
+            faces[face] = copied.value(picture);
+        }
+        const QString fileName = name + schemeFileSuffix;
+        step.write(fileName, schemeFileBytes(faces));
+        return {fileName, step.commit()};
+    } catch (const ArchiveRefused &) {
+        throw SchemeError(refused);
+    }
+}

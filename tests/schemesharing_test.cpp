@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/fileerror.h"
+#include "gamefolder/picturedecoder.h"
+#include "schemes/core/schemearchive.h"
+#include "schemes/core/schemeerror.h"
+#include "schemes/core/schemefile.h"
+#include "schemes/core/schememaking.h"
+#include "schemes/core/schemesharing.h"
+#include "support/describedcase.h"
+#include "support/facecolours.h"
+#include "support/tempfolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// An entry of a test archive, whatever a hostile archiver may write.
+struct Entry
+{
+    Entry(QString path, QByteArray bytes, mode_t type = AE_IFREG, QString linkTarget = {})
+        : path(std::move(path))
+        , bytes(std::move(bytes))
+        , type(type)
+        , linkTarget(std::move(linkTarget))
+    {
+    }
+
+    QString path;
+    QByteArray bytes;
+    mode_t type;
+    QString linkTarget;
+};
+
+// A ZIP archive of the entries, written by libarchive as another archiver
+// would. A device, which libarchive does not write to ZIP, is
+// written as a regular file whose mode in the central directory is then
+// changed, as a hand-made archive may have it.
+QByteArray zipOf(const QList<Entry> &entries)
+{
+    std::unique_ptr<struct archive, int (*)(struct archive *)> archive(archive_write_new(), archive_write_free);
+    archive_write_set_format_zip(archive.get());
+    archive_write_set_options(archive.get(), "hdrcharset=UTF-8");
+    std::vector<char> buffer(4 * 1024 * 1024);
+    size_t used = 0;
+    EXPECT_EQ(archive_write_open_memory(archive.get(), buffer.data(), buffer.size(), &used), ARCHIVE_OK);
+    for (const Entry &entry : entries) {
+        const bool special = entry.type != AE_IFREG && entry.type != AE_IFDIR && entry.type != AE_IFLNK;
+        std::unique_ptr<struct archive_entry, void (*)(struct archive_entry *)> header(archive_entry_new(),
+                                                                                      archive_entry_free);
+        archive_entry_set_pathname_utf8(header.get(), entry.path.toUtf8().constData());
+        archive_entry_set_filetype(header.get(), special ? AE_IFREG : entry.type);
+        archive_entry_set_perm(header.get(), 0644);
+        if (entry.type == AE_IFLNK)
+            archive_entry_set_symlink_utf8(header.get(), entry.linkTarget.toUtf8().constData());
+        archive_entry_set_size(header.get(), entry.type == AE_IFREG || special ? entry.bytes.size() : 0);
+        EXPECT_EQ(archive_write_header(archive.get(), header.get()), ARCHIVE_OK) << entry.path.toStdString();
+        if (entry.type == AE_IFREG || special)
+            archive_write_data(archive.get(), entry.bytes.constData(), size_t(entry.bytes.size()));
+    }
+    EXPECT_EQ(archive_write_close(archive.get()), ARCHIVE_OK);
+    QByteArray zip(buffer.data(), qsizetype(used));
+    for (const Entry &entry : entries) {
+        if (entry.type == AE_IFREG || entry.type == AE_IFDIR || entry.type == AE_IFLNK)
+            continue;
+        // The central directory's entry: the name at 46, the made-by system
+        // at 5 (3, Unix) and the Unix mode in the top half of the word at 38.
+        const QByteArray name = entry.path.toUtf8();
+        for (qsizetype at = zip.indexOf("PK\1\2"); at >= 0; at = zip.indexOf("PK\1\2", at + 4)) {
+            if (zip.mid(at + 46, name.size()) != name)
+                continue;
+            const quint32 mode = entry.type | 0644;
+            zip[at + 5] = 3;
+            zip[at + 40] = char(mode & 0xFF);
+            zip[at + 41] = char(mode >> 8);
+        }
+    }
+    return zip;
+}
+
+QByteArray pngOf(QColor colour, QSize size = {40, 30})
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A whole shared scheme "Moje": six pictures in its folder, named so by it.
+QList<Entry> sharedMoje()
+{
+    QList<Entry> entries{{QStringLiteral("Moje.schm"), {}}};
+    SchemeNames faces;
+    entries.append({QStringLiteral("Moje/"), {}, AE_IFDIR});
+    for (int face = 1; face <= schemeFaceCount; ++face) {
+        const QString name = QString::number(face) + QStringLiteral(".png");
+        faces[std::size_t(face - 1)] = QStringLiteral("Moje\\") + name;
+        entries.append({QStringLiteral("Moje/") + name, pngOf(faceColours[std::size_t(face - 1)])});
+    }
+    entries.first().bytes = schemeFileBytes(faces);
+    return entries;
+}
+
+// Where shared files are kept: beside the game folder, not in it.
+class SchemeSharing : public InTempFolder
+{
+protected:
+    QString outside(const QString &name) const { return m_outside.filePath(name); }
+    QStringList everythingOutside() const
+    {
+        return QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QColor colourOf(const QString &picture) const
+    {
+        const QImage decoded = decodePicture(picture);
+        return decoded.isNull() ? QColor() : QColor(decoded.pixel(2, 2));
+    }
+
+    QString sharedFile(const QList<Entry> &entries, const QString &name = QStringLiteral("Moje.pikol"))
+    {
+        writeBytes(outside(name), zipOf(entries));
+        return outside(name);
+    }
+
+private:
+    QTemporaryDir m_outside;
+};
+
+TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
+{
+    // Three pictures, one outside the game folder: faces 4 to 6 repeat them.
+    QStringList pictures;
+    for (int picture = 1; picture <= 3; ++picture) {
+        pictures << outside(QStringLiteral("foto%1.png").arg(picture));
+        writePicture(pictures.last(), faceColours[std::size_t(picture - 1)]);
+    }
+    const MadeScheme made = makeScheme(QStringLiteral("Výlet na hory"), pictures);
+    shareScheme(made.fileName, outside(QStringLiteral("Výlet.pikol")));
+
+    QStringList members;
+    for (const ArchiveMember &member : readArchive(outside(QStringLiteral("Výlet.pikol"))))
+        members << member.path;
+    EXPECT_EQ(members, QStringList({QStringLiteral("Výlet na hory.schm"), QStringLiteral("Výlet na hory/foto1.png"),
+                                    QStringLiteral("Výlet na hory/foto2.png"),
+                                    QStringLiteral("Výlet na hory/foto3.png")}));
+
+    // Another game folder, the originals gone.
+    for (const QString &picture : pictures)
+        ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir(QStringLiteral("Výlet na hory")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(made.fileName));
+    writeBytes(QStringLiteral("Výlet na hory.schm"), "jine.png\r\n");
+
+    const MadeScheme added = addSharedScheme(outside(QStringLiteral("Výlet.pikol")));
+    EXPECT_EQ(added.fileName, QStringLiteral("Výlet na hory 2.schm"));
+    const SchemeNames names = readSchemeFile(added.fileName);
+    for (std::size_t face = 0; face < names.size(); ++face) {
+        EXPECT_EQ(names[face], QStringLiteral("Výlet na hory 2\\foto%1.png").arg(face % 3 + 1));
+        EXPECT_EQ(colourOf(names[face]), faceColours[face % 3]) << face;
+    }
+}
+
+TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderANameOfItsOwn)
+{
+    QDir().mkpath(QStringLiteral("rimske"));
+    writePicture(QStringLiteral("rimske/1.png"), faceColours[0]);
+    writePicture(QStringLiteral("kostka.png"), faceColours[1]);
+    writePicture(outside(QStringLiteral("1.png")), faceColours[2]);
+    const QString elsewhere = outside(QStringLiteral("1.png"));
+    writeBytes(QStringLiteral("Římské.schm"), QStringLiteral("rimske\\1.png\r\nKOSTKA.PNG\r\n%1\r\nrimske\\1.png\r\n"
+                                                            "kostka.png\r\n%1\r\n")
+                                                  .arg(elsewhere)
+                                                  .toUtf8());
+    shareScheme(QStringLiteral("Římské.schm"), outside(QStringLiteral("Římské.pikol")));
+    EXPECT_EQ(sharedSchemeFileName(QStringLiteral("Římské.schm")), QStringLiteral("Římské.pikol"));
+
+    const QList<ArchiveMember> members = readArchive(outside(QStringLiteral("Římské.pikol")));
+    ASSERT_EQ(members.size(), 4);
+    EXPECT_EQ(members[1].path, QStringLiteral("Římské/1.png"));
+    EXPECT_EQ(members[2].path, QStringLiteral("Římské/kostka.png"));
+    EXPECT_EQ(members[3].path, QStringLiteral("Římské/1 2.png"));
+    EXPECT_EQ(readSchemeItems(QStringLiteral("Římské.schm")).size(), 6);
+
+    const MadeScheme added = addSharedScheme(outside(QStringLiteral("Římské.pikol")));
+    EXPECT_EQ(added.fileName, QStringLiteral("Římské 2.schm"));
+    const SchemeNames names = readSchemeFile(added.fileName);
+    const std::array<QColor, 6> expected = {faceColours[0], faceColours[1], faceColours[2],
+                                            faceColours[0], faceColours[1], faceColours[2]};
+    for (std::size_t face = 0; face < names.size(); ++face)
+        EXPECT_EQ(colourOf(names[face]), expected[face]) << face;
+    EXPECT_EQ(names[2], QStringLiteral("Římské 2\\1 2.png"));
+}
+
+TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
+{
+    writePicture(QStringLiteral("a.png"), faceColours[0]);
+    writeBytes(QStringLiteral("A.schm"), "a.png\r\na.png\r\na.png\r\na.png\r\na.png\r\nchybi.png\r\n");
+    EXPECT_THROW(shareScheme(QStringLiteral("A.schm"), outside(QStringLiteral("A.pikol"))), FileError);
+    EXPECT_THROW(shareScheme(QStringLiteral("A.schm"), outside(QStringLiteral("zadna/A.pikol"))), FileError);
+    EXPECT_TRUE(everythingOutside().isEmpty()) << everythingOutside().join(u' ').toStdString();
+}
+
+// Limits small enough to reach in a test.
+const ArchiveLimits testLimits{12, 64 * 1024, 200 * 1024};
+
+struct HostileCase : cases::Described
+{
+    std::function<QByteArray()> archive;
+    // The reason the archive reader gives; nothing where the archive reads
+    // and what it holds is refused.
+    const char *archiveReason;
+};
+
+class HostileSharedFile : public SchemeSharing, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+QList<Entry> withEntry(Entry entry)
+{
+    QList<Entry> entries = sharedMoje();
+    entries.append(std::move(entry));
+    return entries;
+}
+
+QList<Entry> withPicture6(Entry entry)
+{
+    QList<Entry> entries = sharedMoje();
+    entries.last() = std::move(entry);
+    return entries;
+}
+
+TEST_P(HostileSharedFile, IsRefusedWithOneMessageAndNothingWrittenAnywhere)
+{
+    writeBytes(QStringLiteral("Moje.schm"), "a\r\n");
+    const QStringList before = everythingBelow();
+    const QString file = outside(QStringLiteral("Moje.pikol"));
+    writeBytes(file, GetParam().archive());
+
+    if (GetParam().archiveReason) {
+        try {
+            readArchive(file, testLimits);
+            ADD_FAILURE() << "the archive was read";
+        } catch (const ArchiveRefused &refused) {
+            EXPECT_STREQ(refused.what(), GetParam().archiveReason);
+        }
+    } else {
+        EXPECT_NO_THROW(readArchive(file, testLimits));
+    }
+    try {
+        addSharedScheme(file, testLimits);
+        ADD_FAILURE() << "the scheme was added";
+    } catch (const SchemeError &error) {
+        EXPECT_EQ(error.userMessage(), QStringLiteral("Soubor „Moje.pikol“ není platné sdílené schéma, nic z něj "
+                                                      "nebylo přidáno."));
+    }
+    EXPECT_EQ(everythingBelow(), before);
+    EXPECT_EQ(everythingOutside(), QStringList{QStringLiteral("Moje.pikol")});
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("../venku.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSharedFile,
+    ::testing::Values(
+        HostileCase{{"an entry climbing out with dot dot"},
+                    [] { return zipOf(withEntry({QStringLiteral("Moje/../../venku.png"), pngOf(Qt::red)})); },
+                    "a name that is absolute or climbs out"},
+        HostileCase{{"an entry climbing out with Windows dot dot"},
+                    [] { return zipOf(withEntry({QStringLiteral("..\\venku.png"), pngOf(Qt::red)})); },
+                    "a name that is absolute or climbs out"},
+        HostileCase{{"an absolute name"},
+                    [] { return zipOf(withEntry({QStringLiteral("/tmp/venku.png"), pngOf(Qt::red)})); },
+                    "a name that is absolute or climbs out"},
+        HostileCase{{"a Windows absolute name"},
+                    [] { return zipOf(withEntry({QStringLiteral("C:/venku.png"), pngOf(Qt::red)})); },
+                    "a name that is absolute or climbs out"},
+        HostileCase{{"a picture that is a symbolic link"},
+                    [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), {}, AE_IFLNK,
+                                                    QStringLiteral("/etc/passwd")})); },
+                    "a link or a special file"},
+        HostileCase{{"a character device"},
+                    [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), "x", AE_IFCHR})); },
+                    "a link or a special file"},
+        HostileCase{{"a block device"},
+                    [] { return zipOf(withEntry({QStringLiteral("Moje/disk"), "x", AE_IFBLK})); },
+                    "a link or a special file"},
+        HostileCase{{"more entries than the limit"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        for (int extra = 0; entries.size() <= testLimits.entries; ++extra)
+                            entries.append({QStringLiteral("Moje/navic%1.txt").arg(extra), "x"});
+                        return zipOf(entries);
+                    },
+                    "too many entries"},
+        HostileCase{{"a member larger than the picture limit"},
+                    [] {
+                        return zipOf(withPicture6(
+                            {QStringLiteral("Moje/6.png"), pngOf(Qt::red) + QByteArray(testLimits.memberBytes, 0)}));
+                    },
+                    "a member larger than the limit"},
+        HostileCase{{"members expanding past the total bound"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        for (int extra = 0; extra < 4; ++extra)
+                            entries.append({QStringLiteral("Moje/nuly%1").arg(extra),
+                                            QByteArray(testLimits.memberBytes - 1, 0)});
+                        return zipOf(entries);
+                    },
+                    "members larger than the limit together"},
+        HostileCase{{"two members of one name"},
+                    [] { return zipOf(withEntry({QStringLiteral("MOJE/1.PNG"), pngOf(Qt::red)})); },
+                    "two members of one name"},
+        HostileCase{{"a truncated archive"},
+                    [] {
+                        const QByteArray whole = zipOf(sharedMoje());
+                        return whole.left(whole.size() * 2 / 3);
+                    },
+                    "no ZIP archive"},
+        HostileCase{{"a picture renamed as a shared scheme"}, [] { return pngOf(Qt::red); }, "no ZIP archive"},
+        HostileCase{{"a scheme naming a picture not in the archive"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        entries.removeLast();
+                        return zipOf(entries);
+                    },
+                    nullptr},
+        HostileCase{{"a scheme naming a picture outside the archive"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        entries.first().bytes.replace("Moje\\6.png", "..\\venku.png");
+                        return zipOf(entries);
+                    },
+                    nullptr},
+        HostileCase{{"a scheme of five pictures"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        entries.first().bytes.replace("Moje\\6.png\r\n", "");
+                        return zipOf(entries);
+                    },
+                    nullptr},
+        HostileCase{{"two scheme files"},
+                    [] { return zipOf(withEntry({QStringLiteral("Jine.schm"), sharedMoje().first().bytes})); },
+                    nullptr},
+        HostileCase{{"a last picture that is no picture"},
+                    [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), "no picture at all"})); },
+                    nullptr},
+        HostileCase{{"a scheme named as Windows keeps a device"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        entries.first().path = QStringLiteral("CON.schm");
+                        return zipOf(entries);
+                    },
+                    nullptr}),
+    cases::ByDescription());
+
+} // namespace
