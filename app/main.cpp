@@ -8,6 +8,7 @@
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
 #include "schemes/core/activescheme.h"
+#include "schemes/core/schemesharing.h"
 #include "translations/translation.h"
 #include "widgets/controls.h"
 #include "widgets/handbookkey.h"
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     // The desktop's language, from the first message on.
     const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 
+    // A shared scheme to bring in, named as the caller's folder names it.
+    const QString sharedScheme = sharedSchemeArgument(QApplication::arguments());
     // The game works in its current folder; pick that folder before any window opens.
     const QString error = enterGameFolder({ActiveScheme::storeFileName, QDir::currentPath(),
                                            shippedGameFolder(QApplication::applicationDirPath()),
@@ -57,6 +60,8 @@ int main(int argc, char *argv[])
         mainWindow = std::make_unique<Form1>(desktop.timers, desktop.launcher, desktop.registry,
                                              std::make_unique<SdlMediaPlayer>());
         mainWindow->show();
+        if (!sharedScheme.isEmpty())
+            mainWindow->addSharedScheme(sharedScheme);
     });
     splash->show();
     // What the splash does not need waits until the display has drawn it,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefolder/picturedecoder.h"
 #include "gamefolder/picturerequest.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
+#include "schemes/core/schemesharing.h"
 #include "schemes/windows/form2.h"
 #include "schemes/windows/form3.h"
 #include "schemes/windows/schemenamedialog.h"
@@ -346,8 +348,10 @@ TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
     QStringList names;
     for (int index = 0; index < items->childCount(); ++index)
         names << items->child(index)->text(QAccessible::Name);
-    EXPECT_EQ(names, QStringList({"Nové schéma z obrázků…", "Smazat schéma"}));
+    EXPECT_EQ(names, QStringList({"Nové schéma z obrázků…", "Smazat schéma", "Sdílet schéma…",
+                                  "Přidat sdílené schéma…"}));
     EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no scheme selected";
+    EXPECT_FALSE(menu->actions().at(2)->isEnabled()) << "no scheme selected";
     menu->close();
 
     // The Menu key, as the window system reports it.
@@ -358,6 +362,7 @@ TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
     menu = openMenu();
     ASSERT_NE(menu, nullptr) << "the Menu key";
     EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    EXPECT_TRUE(menu->actions().at(2)->isEnabled());
 }
 
 TEST_F(OwnScheme, TheNameDialogNamesEveryControlThatTakesTheFocus)
@@ -548,6 +553,85 @@ TEST_F(OwnSchemeOnAFullDisk, LeavesTheGameFolderAsItWas)
     EXPECT_TRUE(failure->text().contains(QStringLiteral("nelze zapsat"))) << failure->text().toStdString();
     EXPECT_EQ(everythingBelow(), before);
     EXPECT_TRUE(list()->findItems(QStringLiteral("Dovolená.schm"), Qt::MatchExactly).isEmpty());
+}
+
+// Shared files are kept beside the game folder; the file dialogs are the
+// test's answers.
+class SharedScheme : public OwnScheme
+{
+protected:
+    void SetUp() override
+    {
+        OwnScheme::SetUp();
+        ASSERT_NE(settings, nullptr);
+        settings->setSharedFileChooser({[this](QWidget *, const QString &proposed) {
+                                            proposals << proposed;
+                                            return m_shared.filePath(QStringLiteral("Moje.pikol"));
+                                        },
+                                        [this](QWidget *) { return m_shared.filePath(QStringLiteral("Moje.pikol")); }});
+    }
+
+    // A scheme "Moje" of six pictures, in the list as the window opens.
+    void enterGameFolder() override
+    {
+        QStringList pictures;
+        for (int face = 1; face <= 6; ++face)
+            pictures << brought(QStringLiteral("%1.png").arg(face), pictureColours[std::size_t(face - 1)]);
+        makeScheme(QStringLiteral("Moje"), pictures);
+    }
+
+    QString sharedFile() const { return m_shared.filePath(QStringLiteral("Moje.pikol")); }
+
+    QStringList proposals;
+
+private:
+    QTemporaryDir m_shared;
+};
+
+TEST_F(SharedScheme, GoesOutByTheListMenuAndComesBackSelectedAndPlayable)
+{
+    list()->findItems(QStringLiteral("Moje.schm"), Qt::MatchExactly).first()->setSelected(true);
+
+    pickFromListMenu(Qt::Key_D);
+    EXPECT_EQ(proposals, QStringList{proposedSharedFile(QStringLiteral("Moje.pikol"))});
+    EXPECT_EQ(onlyMessage(), nullptr);
+    ASSERT_TRUE(QFile::exists(sharedFile()));
+
+    forgetTheOriginals();
+    pickFromListMenu(Qt::Key_P);
+    EXPECT_EQ(onlyMessage(), nullptr);
+    EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
+    EXPECT_EQ(control<QLineEdit>(settings, "Text1")->text(), QStringLiteral("Moje 2.schm"));
+
+    QTest::mouseClick(control(settings, "Command1"), Qt::LeftButton);
+    settle();
+    const SchemeNames active = readSchemeFile(QStringLiteral("Obr.ini"));
+    EXPECT_EQ(active, readSchemeFile(QStringLiteral("Moje 2.schm")));
+    for (std::size_t face = 0; face < active.size(); ++face) {
+        EXPECT_EQ(active[face], QStringLiteral("Moje 2\\%1.png").arg(face + 1));
+        EXPECT_EQ(colourOf(decodePicture(active[face])), pictureColours[face]) << face;
+    }
+}
+
+TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
+{
+    shareScheme(QStringLiteral("Moje.schm"), sharedFile());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(sharedFile())});
+    EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
+    settle();
+    EXPECT_EQ(onlyMessage(), nullptr);
+    EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
+
+    writeBytes(sharedFile(), readBytes(sharedFile()).left(100));
+    const QStringList before = everythingBelow();
+    EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
+    settle();
+    QMessageBox *refusal = onlyMessage();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->text().contains(QStringLiteral("není platné sdílené schéma"))) << refusal->text().toStdString();
+    EXPECT_EQ(everythingBelow(), before);
+    EXPECT_EQ(nameDialog(), nullptr);
 }
 
 } // namespace

@@ -211,6 +211,18 @@ TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
     EXPECT_TRUE(everythingOutside().isEmpty()) << everythingOutside().join(u' ').toStdString();
 }
 
+TEST_F(SchemeSharing, TheFirstSharedFileOnTheCommandLineIsTakenAndEverythingElseIgnored)
+{
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol")}), QString());
+    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol"), QStringLiteral("--fullscreen"), QStringLiteral("a.schm")}),
+              QString());
+    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol"), QStringLiteral("-x"), QStringLiteral("Moje.PIKOL"),
+                                    QStringLiteral("/tmp/Jine.pikol")}),
+              here + QStringLiteral("/Moje.PIKOL"));
+    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("/usr/games/pikol.pikol")}), QString());
+}
+
 // Limits small enough to reach in a test.
 const ArchiveLimits testLimits{12, 64 * 1024, 200 * 1024};
 

@@ -139,6 +139,14 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <source>Schéma „%1“ je v koši, některé jeho obrázky ale do koše přesunout nešlo.</source>
         <translation>The scheme “%1” is in the trash, but some of its pictures could not be moved there.</translation>
     </message>
+    <message>
+        <source>S&amp;dílet schéma…</source>
+        <translation>&amp;Share scheme…</translation>
+    </message>
+    <message>
+        <source>&amp;Přidat sdílené schéma…</source>
+        <translation>&amp;Add shared scheme…</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -645,6 +653,28 @@ It goes to the trash with the pictures it brought into the game that nothing els
     <message>
         <source>Malý moment.</source>
         <translation>Just a moment.</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeSharing</name>
+    <message>
+        <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>
+        <translation>The file “%1” is no valid shared scheme; nothing was added from it.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFileChooser</name>
+    <message>
+        <source>Sdílená schémata (*.pikol);;Všechny soubory (*)</source>
+        <translation>Shared schemes (*.pikol);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Sdílet schéma jako</source>
+        <translation>Share scheme as</translation>
+    </message>
+    <message>
+        <source>Přidat sdílené schéma</source>
+        <translation>Add shared scheme</translation>
     </message>
 </context>
 </TS>

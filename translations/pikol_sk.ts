@@ -139,6 +139,14 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <source>Schéma „%1“ je v koši, některé jeho obrázky ale do koše přesunout nešlo.</source>
         <translation>Schéma „%1“ je v koši, niektoré jej obrázky však do koša presunúť nešlo.</translation>
     </message>
+    <message>
+        <source>S&amp;dílet schéma…</source>
+        <translation>Z&amp;dieľať schému…</translation>
+    </message>
+    <message>
+        <source>&amp;Přidat sdílené schéma…</source>
+        <translation>&amp;Pridať zdieľanú schému…</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -645,6 +653,28 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
     <message>
         <source>Malý moment.</source>
         <translation>Chvíľočku.</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeSharing</name>
+    <message>
+        <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>
+        <translation>Súbor „%1“ nie je platná zdieľaná schéma, nič z neho nebolo pridané.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFileChooser</name>
+    <message>
+        <source>Sdílená schémata (*.pikol);;Všechny soubory (*)</source>
+        <translation>Zdieľané schémy (*.pikol);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Sdílet schéma jako</source>
+        <translation>Zdieľať schému ako</translation>
+    </message>
+    <message>
+        <source>Přidat sdílené schéma</source>
+        <translation>Pridať zdieľanú schému</translation>
     </message>
 </context>
 </TS>

@@ -275,9 +275,19 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    m_windows->settings.showOrRaise([this] {
+    openSettings();
+}
+
+Form2 *Form1::openSettings()
+{
+    return m_windows->settings.showOrRaise([this] {
         return new Form2(m_scheme, backgroundPicture(), m_launcher, m_windows->gallery, this);
     });
+}
+
+void Form1::addSharedScheme(const QString &sharedFile)
+{
+    openSettings()->addSharedSchemeFrom(sharedFile);
 }
 
 void Form1::Command4_Click()

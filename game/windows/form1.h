@@ -14,6 +14,7 @@
 #include <optional>
 
 class ClickLabel;
+class Form2;
 class Launcher;
 class MediaPlayer;
 class QLabel;
@@ -36,6 +37,10 @@ public:
     // Other windows copy this picture as their background.
     const QImage &backgroundPicture() const;
 
+    // Opens the settings window and brings a shared scheme into the game
+    // folder there, selected in its list.
+    void addSharedScheme(const QString &sharedFile);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -49,6 +54,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    Form2 *openSettings();
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();

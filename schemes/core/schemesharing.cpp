@@ -161,3 +161,12 @@ MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limit
         throw SchemeError(refused);
     }
 }
+
+QString sharedSchemeArgument(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.endsWith(sharedSchemeSuffix, Qt::CaseInsensitive))
+            return QFileInfo(argument).absoluteFilePath();
+    }
+    return {};
+}

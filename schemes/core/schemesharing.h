@@ -5,6 +5,7 @@
 #include "schemes/core/schememaking.h"
 
 #include <QString>
+#include <QStringList>
 
 // A scheme shared as one file: a ZIP archive "Moje.pikol" holding the scheme
 // file "Moje.schm" and its six pictures, each once, in the folder "Moje",
@@ -27,3 +28,9 @@ void shareScheme(const QString &schemeFile, const QString &sharedFile);
 // (see readArchive; one naming a picture it does not hold among them), and
 // FileError when the game folder cannot be written.
 MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limits = {});
+
+// The shared scheme the program was started with: the first of its
+// arguments (after the program's own name) that names a .pikol file, made
+// absolute against the current folder; empty when there is none. Every
+// other argument is ignored.
+QString sharedSchemeArgument(const QStringList &arguments);

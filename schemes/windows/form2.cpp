@@ -7,6 +7,7 @@
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemename.h"
 #include "schemes/core/schemepictures.h"
+#include "schemes/core/schemesharing.h"
 #include "schemes/windows/droppedpictures.h"
 #include "schemes/windows/form3.h"
 #include "schemes/windows/schemenamedialog.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -122,6 +124,8 @@ void Form2::buildSchemeMenu()
     m_schemeMenu = new QMenu(this);
     m_schemeMenu->addAction(tr("&Nové schéma z obrázků…"), this, &Form2::newSchemeFromPictures);
     m_deleteScheme = m_schemeMenu->addAction(tr("&Smazat schéma"), this, &Form2::deleteSelectedScheme);
+    m_shareScheme = m_schemeMenu->addAction(tr("S&dílet schéma…"), this, &Form2::shareSelectedScheme);
+    m_schemeMenu->addAction(tr("&Přidat sdílené schéma…"), this, &Form2::addChosenSharedScheme);
 
     File1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(File1, &QWidget::customContextMenuRequested, this, &Form2::File1_ContextMenu);
@@ -166,6 +170,7 @@ void Form2::File1_Click()
 void Form2::File1_ContextMenu(QPoint at)
 {
     m_deleteScheme->setEnabled(!File1->selectedItems().isEmpty());
+    m_shareScheme->setEnabled(!File1->selectedItems().isEmpty());
     m_schemeMenu->popup(File1->viewport()->mapToGlobal(at));
 }
 
@@ -221,6 +226,12 @@ void Form2::dropEvent(QDropEvent *event)
 {
     if (!DroppedPictures::acceptAsCopy(event))
         return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()
+        && urls.first().toLocalFile().endsWith(sharedSchemeSuffix, Qt::CaseInsensitive)) {
+        addSharedSchemeFrom(urls.first().toLocalFile());
+        return;
+    }
     m_dropped = std::make_unique<DroppedPictures>(event->mimeData());
     if (!m_dropped->files().isEmpty())
         offerScheme(m_dropped->files(), m_dropped->pictureName());
@@ -249,12 +260,17 @@ void Form2::makeSchemeNamed(const QString &name, const QStringList &pictures)
     MadeScheme made{};
     if (!doneOrTold(this, [&] { made = makeScheme(name, pictures); }))
         return;
+    selectScheme(made.fileName);
+    tellHowSaved(this, made.saved, made.fileName);
+}
+
+void Form2::selectScheme(const QString &fileName)
+{
     fillSchemeList();
-    for (QListWidgetItem *item : File1->findItems(made.fileName, Qt::MatchExactly)) {
+    for (QListWidgetItem *item : File1->findItems(fileName, Qt::MatchExactly)) {
         item->setSelected(true);
         File1->scrollToItem(item);
     }
-    tellHowSaved(this, made.saved, made.fileName);
 }
 
 // The scheme in the same row afterwards is selected, as a file manager does.
@@ -286,4 +302,33 @@ void Form2::deleteSelectedScheme()
                                   "přesunout nešlo.")
                                    .arg(scheme));
     });
+}
+
+void Form2::shareSelectedScheme()
+{
+    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString scheme = selected.first()->text();
+    const QString sharedFile = m_chooseSharedFile.saveAs(this, proposedSharedFile(sharedSchemeFileName(scheme)));
+    if (!sharedFile.isEmpty())
+        doneOrTold(this, [&] { shareScheme(scheme, sharedFile); });
+}
+
+void Form2::addChosenSharedScheme()
+{
+    const QString sharedFile = m_chooseSharedFile.open(this);
+    if (!sharedFile.isEmpty())
+        addSharedSchemeFrom(sharedFile);
+}
+
+// The new scheme stands selected in the list, with its preview, as a scheme
+// made here does.
+void Form2::addSharedSchemeFrom(const QString &sharedFile)
+{
+    MadeScheme made{};
+    if (!doneOrTold(this, [&] { made = addSharedScheme(sharedFile); }))
+        return;
+    selectScheme(made.fileName);
+    tellHowSaved(this, made.saved, made.fileName);
 }

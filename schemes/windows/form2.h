@@ -3,6 +3,7 @@
 
 #include "gamefolder/picturerequest.h"
 #include "schemes/windows/picturechooser.h"
+#include "schemes/windows/sharedfilechooser.h"
 #include "widgets/formwindow.h"
 #include "widgets/windowkeeping.h"
 
@@ -23,7 +24,8 @@ class QMenu;
 // The settings window: lists the scheme files of the current folder,
 // previews one, makes the chosen one active and opens its gallery. The
 // list's context menu makes a new scheme of the user's pictures (so does a
-// drop of pictures on the window) and deletes one. The gallery is kept by
+// drop of pictures on the window), deletes one, shares one as a file and
+// adds a shared one (so does a drop of that file). The gallery is kept by
 // the caller, as it outlives this window.
 class Form2 : public FormWindow
 {
@@ -36,6 +38,12 @@ public:
 
     // How this window, and the gallery it opens, ask for pictures.
     void setPictureChooser(PictureChooser chooser) { m_choosePictures = std::move(chooser); }
+    // How this window asks where a shared scheme goes and which comes in.
+    void setSharedFileChooser(SharedFileChooser chooser) { m_chooseSharedFile = std::move(chooser); }
+
+    // Brings a shared scheme (a .pikol file) into the game folder and
+    // selects it in the list; a file refused is told over this window.
+    void addSharedSchemeFrom(const QString &sharedFile);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -57,12 +65,16 @@ private:
     void offerScheme(const QStringList &chosen, QString origin);
     void makeSchemeNamed(const QString &name, const QStringList &pictures);
     void deleteSelectedScheme();
+    void shareSelectedScheme();
+    void addChosenSharedScheme();
+    void selectScheme(const QString &fileName);
 
     ActiveScheme &m_scheme;
     const QImage &m_background;
     Launcher &m_launcher;
     WindowSlot<Form3> &m_gallery;
     PictureChooser m_choosePictures = choosePicturesInDialog;
+    SharedFileChooser m_chooseSharedFile = sharedFileDialogs();
     std::unique_ptr<DroppedPictures> m_dropped;
     PictureRequest m_preview;
 
@@ -72,4 +84,5 @@ private:
     QLineEdit *Text1 = nullptr;
     QMenu *m_schemeMenu = nullptr;
     QAction *m_deleteScheme = nullptr;
+    QAction *m_shareScheme = nullptr;
 };
