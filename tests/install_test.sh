@@ -24,6 +24,7 @@ stage() {
         share/man/man6/pikol.6.gz share/man/cs/man6/pikol.6.gz share/doc/pikol/LICENSE \
         share/help/{C,cs,sk}/pikol/index.page \
         share/icons/hicolor/scalable/apps/cz.pikol.Pikol.svg \
+        share/mime/packages/cz.pikol.Pikol.xml share/icons/hicolor/scalable/mimetypes/application-x-pikol-scheme.svg \
         share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.pikol.Pikol.png; do
         if [[ ! -f "$usr/$file" ]]; then
             echo "not installed: $file"
@@ -37,6 +38,7 @@ stage() {
     fi
     ((missing == 0)) || exit 1
     translated "$usr"
+    knows_shared_schemes "$usr"
 
     # The installed program fills the user's folder from the installed game
     # folder, not from the sources': a folder only the staged copy has, met
@@ -70,6 +72,22 @@ translated() {
             exit 1
         fi
     done
+}
+
+# The desktop knows a shared scheme by its name and opens it with the game:
+# the MIME database built from the installed package names the type for
+# *.pikol, and the menu entry takes that type and the file.
+knows_shared_schemes() {
+    local usr=$1
+    if command -v update-mime-database >/dev/null; then
+        cp -r "$usr/share/mime" "$scratch/mime"
+        XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime"
+        grep -qx '50:application/x-pikol-scheme:\*\.pikol' "$scratch/mime/globs2"
+        grep -qx 'application/x-pikol-scheme application/zip' "$scratch/mime/subclasses"
+        rm -r "$scratch/mime"
+    fi
+    grep -qx 'MimeType=application/x-pikol-scheme;' "$usr/share/applications/cz.pikol.Pikol.desktop"
+    grep -qx 'Exec=pikol %f' "$usr/share/applications/cz.pikol.Pikol.desktop"
 }
 
 # The installed program loads the sound module installed with it and, on a
