@@ -634,4 +634,20 @@ TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
     EXPECT_EQ(nameDialog(), nullptr);
 }
 
+TEST_F(SharedScheme, NamedAtStartItComesInWithTheSettingsWindowOverTheMainWindow)
+{
+    shareScheme(QStringLiteral("Moje.schm"), sharedFile());
+    settings->close();
+    settle();
+    ASSERT_TRUE(openWindows<Form2>().empty());
+
+    form->addSharedScheme(sharedFile());
+    settle();
+    const std::vector<Form2 *> opened = openWindows<Form2>();
+    ASSERT_EQ(opened.size(), 1u);
+    settings = opened.front();
+    EXPECT_EQ(onlyMessage(), nullptr);
+    EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
+}
+
 } // namespace
