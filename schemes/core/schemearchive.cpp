@@ -118,6 +118,8 @@ void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)
         throw FileError(FileError::Kind::WriteFailed, fileName);
     const Archive archive(archive_write_new(), archive_write_free);
     archive_write_set_format_zip(archive.get());
+    // The archive ends where its last entry does, not padded to a tape block.
+    archive_write_set_bytes_in_last_block(archive.get(), 1);
     // Names in UTF-8, flagged so, whatever the locale.
     archive_write_set_options(archive.get(), "hdrcharset=UTF-8");
     bool whole = archive_write_open(archive.get(), &file, nullptr, writeToSaveFile, nullptr) == ARCHIVE_OK;
