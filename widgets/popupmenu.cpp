@@ -4,11 +4,11 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QWindow>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QWindow>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,13 +44,10 @@ void popUpMenu(QMenu *menu, QPoint at, MenuOpening opening)
     menu->popup(at);
     if (opening != MenuOpening::ByKeyboard)
         return;
-    const QList<QAction *> actions = menu->actions();
-    const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->isEnabled() && action->isVisible() && !action->isSeparator();
-    });
-    if (first == actions.end())
-        return;
-    menu->setActiveAction(*first);
+    // Down highlights the first item that can be chosen, as in a menu bar's
+    // menu, without opening it when it is a submenu.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
     // A window system may hand the focus to the menu's window and back to
     // the window it opened from; screen readers then announce that window,
     // so the highlighted item is announced again after it.

@@ -15,7 +15,7 @@ enum class MenuOpening {
 
 // Opens the menu at a point of the screen. Opened from the keyboard, its
 // first item that can be chosen stands highlighted, so a screen reader says
-// it at once and Enter chooses it.
+// it at once and Enter chooses it (or opens it, when it is a submenu).
 void popUpMenu(QMenu *menu, QPoint at, MenuOpening opening);
 
 // Calls `open` when the control, having the focus, is asked for its menu from
