@@ -102,6 +102,7 @@ protected:
         rightClick(list()->viewport(), QPoint(5, 5));
         QMenu *menu = openMenu();
         ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->activeAction(), nullptr) << "opened by the mouse";
         QTest::keyClick(menu, key);
         QCoreApplication::processEvents();
     }
@@ -343,6 +344,8 @@ TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
     QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr) << "Shift+F10";
+    // Highlighted, so a screen reader says it at once.
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(0)) << "Shift+F10";
     QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
     ASSERT_NE(items, nullptr);
     QStringList names;
@@ -361,6 +364,7 @@ TEST_F(OwnScheme, TheListMenuOpensFromTheKeyboardWithNamedItems)
     QApplication::sendEvent(list(), &menuKey);
     menu = openMenu();
     ASSERT_NE(menu, nullptr) << "the Menu key";
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(0)) << "the Menu key";
     EXPECT_TRUE(menu->actions().at(1)->isEnabled());
     EXPECT_TRUE(menu->actions().at(2)->isEnabled());
 }
@@ -484,6 +488,7 @@ TEST_F(OwnFace, APicturesMenuReplacesThatOneAndTheKeyboardMenuAsksWhich)
     rightClick(gallery, middleOfFace(2));
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->activeAction(), nullptr) << "opened by the mouse";
     QTest::keyClick(menu, Qt::Key_V);
     EXPECT_EQ(asked, std::vector<PictureCount>{PictureCount::One});
     EXPECT_EQ(faceColour(gallery, 2), QColor(Qt::black));
@@ -493,6 +498,7 @@ TEST_F(OwnFace, APicturesMenuReplacesThatOneAndTheKeyboardMenuAsksWhich)
     QTest::keyClick(control(gallery, "Command1"), Qt::Key_F10, Qt::ShiftModifier);
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(0)) << "opened by the keyboard";
     QTest::keyClick(menu, Qt::Key_V);
     QMenu *faces = openMenu();
     ASSERT_NE(faces, nullptr);

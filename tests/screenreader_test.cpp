@@ -76,6 +76,27 @@ TEST_F(ScreenReader, ReelsAreNamedByTheFacesTheyStandOn)
     }
 }
 
+// Heard after the button's name as it takes the focus back at "Stop", once.
+TEST_F(ScreenReader, TheResultIsStartsDescriptionUntilTheFocusLeavesIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget *start = control(form.get(), "Command1");
+    for (int game = 0; game < 3; ++game) {
+        clickControl(form.get(), "Command1");
+        EXPECT_EQ(heard(start)->text(QAccessible::Description), QString()) << game;
+        clock.advance(500ms * (game + 1));
+        clickControl(form.get(), "Command2");
+        ASSERT_TRUE(start->hasFocus()) << game;
+        const QString expected = caption("Label14") + QStringLiteral(", ") + caption("Label15")
+                                 + QStringLiteral(", ") + caption("Label16") + QStringLiteral(": ")
+                                 + caption("Label10") + QStringLiteral(" bodů");
+        EXPECT_EQ(heard(start)->text(QAccessible::Description), expected) << game;
+        EXPECT_EQ(caption("Label10"), caption("Label14") + caption("Label15") + caption("Label16")) << game;
+    }
+    control(form.get(), "Command3")->setFocus();
+    EXPECT_EQ(heard(start)->text(QAccessible::Description), QString());
+}
+
 TEST_F(ScreenReader, StatisticsAreNamedByTheirCaptions)
 {
     EXPECT_EQ(nameOf("Label9"), QStringLiteral("Počet her: 0"));

@@ -74,6 +74,10 @@
         <source>Pravá kostka:</source>
         <translation>Right die:</translation>
     </message>
+    <message>
+        <source>%1, %2, %3: %4 bodů</source>
+        <translation>%1, %2, %3: %4 points</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

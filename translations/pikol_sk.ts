@@ -74,6 +74,10 @@
         <source>Pravá kostka:</source>
         <translation>Pravá kocka:</translation>
     </message>
+    <message>
+        <source>%1, %2, %3: %4 bodů</source>
+        <translation>%1, %2, %3: %4 bodov</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -5,10 +5,13 @@
 #include "widgets/picturebox.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace {
 
 const char *const keptOut = "pikolKeptOutOfAccessibility";
+const char *const asDialog = "pikolPresentedAsDialog";
+const QString untilFocusLeaves = QStringLiteral("pikolDescriptionUntilFocusLeaves");
 
 bool isKeptOut(const QObject *object)
 {
@@ -22,6 +25,11 @@ public:
     explicit FormAccessible(QWidget *window)
         : QAccessibleWidget(window, QAccessible::Window)
     {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->property(asDialog).toBool() ? QAccessible::Dialog : QAccessible::Window;
     }
 
     int childCount() const override { return int(children().size()); }
@@ -59,6 +67,25 @@ public:
     bool isValid() const override { return false; }
 };
 
+// Empties its control's description when the control loses the focus.
+class DescriptionUntilFocusLeaves : public QObject
+{
+public:
+    explicit DescriptionUntilFocusLeaves(QWidget *control)
+        : QObject(control)
+    {
+        setObjectName(untilFocusLeaves);
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            static_cast<QWidget *>(watched)->setAccessibleDescription({});
+        return false;
+    }
+};
+
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (object->isWidgetType() && isKeptOut(object))
@@ -76,6 +103,18 @@ void installAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(makeInterface), true);
     Q_UNUSED(installed);
+}
+
+void presentAsDialog(QWidget *window)
+{
+    window->setProperty(asDialog, true);
+}
+
+void describeForNextFocus(QWidget *control, const QString &text)
+{
+    if (!control->findChild<QObject *>(untilFocusLeaves, Qt::FindDirectChildrenOnly))
+        new DescriptionUntilFocusLeaves(control);
+    control->setAccessibleDescription(text);
 }
 
 void keepOutOfAccessibility(QWidget *control)

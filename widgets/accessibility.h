@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
 class QWidget;
 
 // What screen readers see of the windows. Every window of the game and every
@@ -9,3 +10,10 @@ class QWidget;
 // never announced.
 void installAccessibility();
 void keepOutOfAccessibility(QWidget *control);
+// Screen readers say a focused control's description after its name: the
+// text is heard with the control when it next takes the focus, and only then,
+// for it goes again when the focus leaves.
+// A window that screen readers present as a dialog: opened, it is read out
+// with its texts of three words or more, as an about box is.
+void presentAsDialog(QWidget *window);
+void describeForNextFocus(QWidget *control, const QString &text);

@@ -193,6 +193,10 @@ void Form1::connectState()
             Command2->show();
             Command2->setFocus();
         } else {
+            // The result is heard with "Start" as it takes the focus.
+            describeForNextFocus(Command1, tr("%1, %2, %3: %4 bodů")
+                                               .arg(m_game.digit(Reel::Left), m_game.digit(Reel::Middle),
+                                                    m_game.digit(Reel::Right), m_game.lastScore()));
             Command1->setFocus();
             Command2->hide();
         }

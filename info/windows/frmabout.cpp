@@ -37,6 +37,7 @@ frmAbout::frmAbout(const QImage &background, Launcher &launcher, RegistryStore &
         {QStringLiteral(":/about-64.png"), QStringLiteral(":/about-32.png"), QStringLiteral(":/about-16.png")}));
     setFixedSize(twipsSize(2655, 3495));
     fillBackground(this, windowYellow);
+    presentAsDialog(this);
     buildControls();
 }
 
@@ -55,12 +56,17 @@ void frmAbout::buildControls()
                          "a nesmí se měnit. Autoři neručí za žádné škody, které by jeho "
                          "používáním vznikly."),
                       white);
-    makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), tr("Verze 1.1"), windowYellow);
+    QLabel *lblVersion =
+        makeColouredLabel(this, "lblVersion", twipsRect(960, 600, 3885, 225), tr("Verze 1.1"), windowYellow);
     QLabel *lblTitle = makeColouredLabel(this, "lblTitle", twipsRect(960, 120, 3885, 360), QStringLiteral("Pikol"),
                                          windowYellow);
     QFont titleFont = makeFont(QStringLiteral("Times New Roman"), 14.25, true);
     titleFont.setUnderline(true);
     lblTitle->setFont(titleFont);
+    // Screen readers read the window's texts of three words or more: the
+    // title is heard with the version.
+    lblVersion->setAccessibleName(lblTitle->text() + QStringLiteral(", ") + lblVersion->text());
+    keepOutOfAccessibility(lblTitle);
     makeColouredLabel(this, "lblDescription", twipsRect(120, 960, 3885, 1170), {}, windowYellow);
     makeColouredLabel(this, "Label1", twipsRect(120, 960, 2295, 855), tr("Napsal Pikol tým"), windowYellow);
 

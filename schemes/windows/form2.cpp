@@ -16,6 +16,7 @@
 #include "widgets/fileaction.h"
 #include "widgets/filelist.h"
 #include "widgets/messagebox.h"
+#include "widgets/popupmenu.h"
 #include "widgets/twips.h"
 
 #include <QDir>
@@ -29,7 +30,6 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -128,12 +128,12 @@ void Form2::buildSchemeMenu()
     m_schemeMenu->addAction(tr("&Přidat sdílené schéma…"), this, &Form2::addChosenSharedScheme);
 
     File1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(File1, &QWidget::customContextMenuRequested, this, &Form2::File1_ContextMenu);
-    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), File1, nullptr, nullptr,
-                                       Qt::WidgetShortcut);
-    connect(keyboardMenu, &QShortcut::activated, this, [this] {
+    connect(File1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { File1_ContextMenu(at, MenuOpening::ByMouse); });
+    onMenuKeys(File1, [this] {
         const QList<QListWidgetItem *> selected = File1->selectedItems();
-        File1_ContextMenu(selected.isEmpty() ? QPoint() : File1->visualItemRect(selected.first()).center());
+        File1_ContextMenu(selected.isEmpty() ? QPoint() : File1->visualItemRect(selected.first()).center(),
+                          MenuOpening::ByKeyboard);
     });
 }
 
@@ -167,11 +167,11 @@ void Form2::File1_Click()
 
 // A right click selects the scheme under the mouse first; the menu acts on
 // the selected one.
-void Form2::File1_ContextMenu(QPoint at)
+void Form2::File1_ContextMenu(QPoint at, MenuOpening opening)
 {
     m_deleteScheme->setEnabled(!File1->selectedItems().isEmpty());
     m_shareScheme->setEnabled(!File1->selectedItems().isEmpty());
-    m_schemeMenu->popup(File1->viewport()->mapToGlobal(at));
+    popUpMenu(m_schemeMenu, File1->viewport()->mapToGlobal(at), opening);
 }
 
 // A scheme that cannot be read leaves the active one and Obr.ini as they

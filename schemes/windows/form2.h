@@ -5,6 +5,7 @@
 #include "schemes/windows/picturechooser.h"
 #include "schemes/windows/sharedfilechooser.h"
 #include "widgets/formwindow.h"
+#include "widgets/popupmenu.h"
 #include "widgets/windowkeeping.h"
 
 #include <QImage>
@@ -56,7 +57,7 @@ private:
 
     void Form_Load() override;
     void File1_Click();
-    void File1_ContextMenu(QPoint at);
+    void File1_ContextMenu(QPoint at, MenuOpening opening);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -81,7 +81,10 @@ void Form3::buildFaceMenus()
 
     auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(keyboardMenu, &QShortcut::activated, this,
-            [this] { showFaceMenu(0, mapToGlobal(focusWidget() ? focusWidget()->geometry().center() : QPoint())); });
+            [this] {
+                showFaceMenu(0, mapToGlobal(focusWidget() ? focusWidget()->geometry().center() : QPoint()),
+                             MenuOpening::ByKeyboard);
+            });
 }
 
 // Shows what it can; whatever is missing is told once, in one message, when
@@ -152,13 +155,16 @@ int Form3::faceAt(QPoint at) const
 // or beside the pictures, the menu asks which.
 void Form3::contextMenuEvent(QContextMenuEvent *event)
 {
-    showFaceMenu(event->reason() == QContextMenuEvent::Mouse ? faceAt(event->pos()) : 0, event->globalPos());
+    if (event->reason() == QContextMenuEvent::Mouse)
+        showFaceMenu(faceAt(event->pos()), event->globalPos(), MenuOpening::ByMouse);
+    else
+        showFaceMenu(0, event->globalPos(), MenuOpening::ByKeyboard);
 }
 
-void Form3::showFaceMenu(int faceNumber, QPoint at)
+void Form3::showFaceMenu(int faceNumber, QPoint at, MenuOpening opening)
 {
     m_menuFace = faceNumber;
-    (faceNumber > 0 ? m_faceMenu : m_facesMenu)->popup(at);
+    popUpMenu(faceNumber > 0 ? m_faceMenu : m_facesMenu, at, opening);
 }
 
 void Form3::chooseFace(int faceNumber)

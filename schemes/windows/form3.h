@@ -4,6 +4,7 @@
 #include "gamefolder/picturerequest.h"
 #include "schemes/windows/picturechooser.h"
 #include "widgets/formwindow.h"
+#include "widgets/popupmenu.h"
 
 #include <QImage>
 #include <QString>
@@ -40,7 +41,7 @@ private:
     void showFace(int faceNumber, const QString &name, const std::function<void(bool shown)> &then = {});
     void faceLoaded(int faceNumber, const QString &name, bool shown);
     int faceAt(QPoint at) const;
-    void showFaceMenu(int faceNumber, QPoint at);
+    void showFaceMenu(int faceNumber, QPoint at, MenuOpening opening);
     void chooseFace(int faceNumber);
     void replaceFaceWith(int faceNumber, const QString &picture);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/windows/picturechooser.h"
 
+#include "widgets/windowkeeping.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -29,14 +31,22 @@ QString picturesFolder()
 
 } // namespace
 
+// Closed, the dialog hands the focus back to its window: a window manager
+// may give it to another window of the program.
 QStringList choosePicturesInDialog(QWidget *parent, PictureCount count)
 {
+    QStringList chosen;
     if (count == PictureCount::One) {
         const QString picture = QFileDialog::getOpenFileName(
             parent, QCoreApplication::translate("PictureChooser", "Vyber obrázek"), picturesFolder(), pictureFilter());
-        return picture.isEmpty() ? QStringList() : QStringList{picture};
+        if (!picture.isEmpty())
+            chosen.append(picture);
+    } else {
+        chosen = QFileDialog::getOpenFileNames(
+            parent, QCoreApplication::translate("PictureChooser", "Vyber jeden až šest obrázků pro nové schéma"),
+            picturesFolder(), pictureFilter());
     }
-    return QFileDialog::getOpenFileNames(
-        parent, QCoreApplication::translate("PictureChooser", "Vyber jeden až šest obrázků pro nové schéma"),
-        picturesFolder(), pictureFilter());
+    if (parent)
+        activateNearestShown({parent->window()});
+    return chosen;
 }
