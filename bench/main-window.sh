@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program as a user runs it, under a virtual X server:
 #  - time from exec to the splash being shown, and to the main window that
-#    follows it 342 ms later (medians of several starts),
+#    follows it 342 ms after the splash's first frame (medians of several
+#    starts), and the CPU time the program used until its splash was shown,
+#    beside the same two figures of a bare Qt window on the same machine,
 #  - peak resident memory,
 #  - CPU used over 10 s of idling with the main window's timers running.
 # Targets: splash shown within 300 ms, peak RSS under 60 MB, idle CPU under 0.5 %.
@@ -19,7 +21,7 @@ if [[ -z "${PIKOL_BENCH_INSIDE_X:-}" ]]; then
     "$repo/scripts/build.sh" >/dev/null
     # CMake looks again for the X libraries the bench group brings.
     cmake "$repo/build" >/dev/null
-    cmake --build "$repo/build" --target pikol_startup_timer >/dev/null
+    cmake --build "$repo/build" --target pikol_startup_timer pikol_bare_window >/dev/null
     PIKOL_BENCH_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
@@ -30,29 +32,36 @@ trap 'rm -rf "$XDG_RUNTIME_DIR" "$game_folder"' EXIT
 cp -r "$repo/assets/game/." "$game_folder"
 cd "$game_folder"
 
-# Starts the program `starts` times and sets `median` to the median time in
-# ms from exec to a window with the given title being mapped, and `runs` to
-# all the times; leaves the last run going as `pid`.
+median_of() { printf '%s\n' "$@" | sort -n | sed -n "$(($# / 2 + 1))p"; }
+
+# Starts a program (the game unless given) `starts` times and sets `median`
+# to the median time in ms from exec to a window with the given title being
+# mapped, `cpu` to the median CPU time in ms the program used until then,
+# and `runs` to all the times; leaves the last run going as `pid`.
 measure() {
-    local title=$1 shown run
-    local times=()
+    local title=$1 program=${2:-$repo/build/pikol} shown used run
+    local times=() cpus=()
     for ((run = 0; run < starts; ++run)); do
-        read -r shown pid < <("$repo/build/bench/pikol_startup_timer" "$title" "$repo/build/pikol")
+        read -r shown used pid < <("$repo/build/bench/pikol_startup_timer" --cpu "$title" "$program")
         times+=("$shown")
+        cpus+=("$used")
         if ((run < starts - 1)); then
             kill "$pid"
             # Let the last run end before the next starts.
             sleep 0.2
         fi
     done
-    local sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-    median=${sorted[$((starts / 2))]}
+    median=$(median_of "${times[@]}")
+    cpu=$(median_of "${cpus[@]}")
     runs="${times[*]}"
 }
 
-# The splash has no caption, so its title is empty.
-measure ''
-echo "exec to splash shown: median $median ms (runs: $runs ms; target 300 ms)"
+measure bare "$repo/build/bench/pikol_bare_window"
+echo "a bare Qt window: exec to shown: median $median ms, CPU until then: median $cpu ms (runs: $runs ms)"
+kill "$pid"
+sleep 0.2
+measure PIKOL
+echo "exec to splash shown: median $median ms, CPU until then: median $cpu ms (runs: $runs ms; target 300 ms)"
 kill "$pid"
 sleep 0.2
 measure 'PIKOL verze 1.1'

@@ -108,11 +108,11 @@ for ((round = 0; round < rounds; ++round)); do
     for key in none silent midi ogg; do
         printf '\r\n%s\r\n' "${case_track[$key]}" >sound.ini
         # shellcheck disable=SC2086
-        start_once --drawn '' "$pikol" ${case_env[$key]}
+        start_once --drawn 'PIKOL' "$pikol" ${case_env[$key]}
         drawn[$key]+="$one "
         drawn_ratios[$key]+="$(ratio "$one" "$bare_drawn") "
         # shellcheck disable=SC2086
-        start_once '|PIKOL verze 1.1' "$pikol" ${case_env[$key]}
+        start_once 'PIKOL|PIKOL verze 1.1' "$pikol" ${case_env[$key]}
         mapped[$key]+="$one "
         mapped_ratios[$key]+="$(ratio "$one" "$bare_mapped") "
         main[$key]+="$two "

@@ -5,13 +5,16 @@
 // after the other, and their times printed in that order before the pid.
 // With --drawn, the time is when the program first draws into the window,
 // which is when the user sees it: a window may be mapped well before it has
-// anything on it.
+// anything on it. With --cpu, each time is followed by the CPU time in ms the
+// program has used until then, summed over its threads.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,17 +35,31 @@ std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
     return std::string(text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
+// Nanoseconds on the CPU, summed over the process's threads.
+long long cpuNanoseconds(pid_t pid)
+{
+    long long sum = 0;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        long long onCpu = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onCpu)
+            sum += onCpu;
+    }
+    return sum;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const bool drawn = argc > 1 && std::strcmp(argv[1], "--drawn") == 0;
-    if (drawn) {
-        --argc;
-        ++argv;
+    bool drawn = false;
+    bool cpu = false;
+    for (; argc > 1 && std::strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        drawn = drawn || std::strcmp(argv[1], "--drawn") == 0;
+        cpu = cpu || std::strcmp(argv[1], "--cpu") == 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s [--drawn] TITLE[|TITLE...] PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--drawn] [--cpu] TITLE[|TITLE...] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     std::vector<std::string> titles;
@@ -107,6 +124,8 @@ int main(int argc, char *argv[])
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - begin);
         std::printf("%.1f ", elapsed.count() / 1000.0);
+        if (cpu)
+            std::printf("%.1f ", cpuNanoseconds(pid) / 1e6);
         if (++next < titles.size())
             continue;
         std::printf("%d\n", static_cast<int>(pid));

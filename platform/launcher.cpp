@@ -66,12 +66,17 @@ QStringList desktopCommand(const QString &commandLine)
 }
 
 // A started program places its own window here; the window state the caller
-// asks for has no portable meaning for a detached process.
+// asks for has no portable meaning for a detached process. What it prints is
+// its own business: the game's output and error stream stay the game's.
 bool DesktopLauncher::start(const QString &commandLine, LaunchWindow)
 {
     QStringList command = desktopCommand(commandLine);
     if (command.isEmpty())
         return false;
-    const QString program = command.takeFirst();
-    return QProcess::startDetached(program, command);
+    QProcess process;
+    process.setProgram(command.takeFirst());
+    process.setArguments(command);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }

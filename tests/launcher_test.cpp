@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -62,6 +63,20 @@ TEST_F(DesktopCommands, StartingReportsWhetherAnythingStarted)
     install(QStringLiteral("pavucontrol"), ": > ran\n");
     EXPECT_TRUE(launcher.start(QStringLiteral("sndvol32.exe"), LaunchWindow::Normal));
     EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(QStringLiteral("ran")); }, 10'000));
+}
+
+// A help viewer's warnings do not land among the game's own messages.
+TEST_F(DesktopCommands, AStartedProgramWritesNothingIntoTheGamesOutput)
+{
+    DesktopLauncher launcher;
+    install(QStringLiteral("yelp"), "out=game; [ /proc/$$/fd/1 -ef /dev/null ] && out=null\n"
+                                    "err=game; [ /proc/$$/fd/2 -ef /dev/null ] && err=null\n"
+                                    "echo \"$out $err\" > streams\n");
+    ASSERT_TRUE(launcher.start(handbookCommandLine, LaunchWindow::Normal));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo(QStringLiteral("streams")).size() > 0; }, 10'000));
+    QFile streams(QStringLiteral("streams"));
+    ASSERT_TRUE(streams.open(QIODevice::ReadOnly));
+    EXPECT_EQ(streams.readAll(), QByteArray("null null\n"));
 }
 
 } // namespace

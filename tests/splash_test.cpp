@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,7 +17,8 @@ namespace {
 class Splash : public WindowTest
 {
 protected:
-    frmSplash *openSplash()
+    // Shown, but not yet drawn: a platform may take a while to draw it.
+    frmSplash *showSplash()
     {
         splash = new frmSplash(clock, [this] {
             ++mainWindowsShown;
@@ -24,6 +26,21 @@ protected:
         });
         splash->show();
         return splash;
+    }
+
+    // Shown and drawn for the first time.
+    frmSplash *openSplash()
+    {
+        showSplash();
+        drawFirstFrame();
+        return splash;
+    }
+
+    void drawFirstFrame()
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(splash));
+        splash->repaint();
+        QCoreApplication::sendPostedEvents();
     }
 
     static bool anyWindowVisible()
@@ -67,10 +84,16 @@ TEST_F(Splash, ShowsNameVersionAndPlatformWithoutATitleBar)
     EXPECT_EQ(look.pixelColor(bareFrame), splash->palette().color(QPalette::Base));
 }
 
-TEST_F(Splash, OpensTheMainWindow342MsAfterItAppearedAndCloses)
+TEST_F(Splash, OpensTheMainWindow342MsAfterItsFirstFrameAndCloses)
 {
     clock.advance(1s);
-    openSplash();
+    showSplash();
+    clock.advance(1s);
+    EXPECT_EQ(mainWindowsShown, 0);
+    EXPECT_TRUE(splash->isVisible());
+
+    drawFirstFrame();
+    splash->repaint();
     clock.advance(341ms);
     EXPECT_EQ(mainWindowsShown, 0);
     EXPECT_TRUE(splash->isVisible());

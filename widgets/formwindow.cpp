@@ -3,6 +3,7 @@
 
 #include "platform/taskbar.h"
 #include "widgets/accessibility.h"
+#include "widgets/designedstate.h"
 #include "widgets/windowkeeping.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ void FormWindow::showEvent(QShowEvent *event)
     m_loaded = true;
     if (m_taskbar == Taskbar::Hidden)
         keepOutOfTaskbar(*windowHandle());
+    keepDesignedState(*this);
     if (m_placement == Placement::Centred)
         centreOnScreen(*this);
     if (m_firstFocus)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/messagebox.h"
 
+#include "widgets/designedstate.h"
 #include "widgets/windowkeeping.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,7 @@ QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon
     for (QAbstractButton *button : box->buttons())
         button->setIcon(QIcon());
     box->open();
+    keepDesignedState(*box);
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
     QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });

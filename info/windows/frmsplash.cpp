@@ -84,6 +84,8 @@ frmSplash::frmSplash(TimerService &timers, std::function<void()> showMainWindow)
     , m_showMainWindow(std::move(showMainWindow))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Seen only in the desktop's task switcher: the splash has no title bar.
+    setWindowTitle(QStringLiteral("PIKOL"));
     setFixedSize(twipsSize(5850, 3450));
     fillBackground(this, palette().color(QPalette::Disabled, QPalette::Text));
 
@@ -125,9 +127,22 @@ void frmSplash::buildControls(QWidget *frame)
     makeLabel(frame, "Label2", twipsRect(4680, 480, 855, 375), tr("Malý moment."))->setWordWrap(true);
 }
 
-// The time counts from the moment the splash appears.
-void frmSplash::Form_Load()
+// The time counts from the splash's first frame, once it has gone to the
+// display: a platform may take a good part of that time to prepare its
+// first frame after the window is shown.
+void frmSplash::paintEvent(QPaintEvent *event)
 {
+    FormWindow::paintEvent(event);
+    if (m_drawn)
+        return;
+    m_drawn = true;
+    QMetaObject::invokeMethod(this, &frmSplash::startTime, Qt::QueuedConnection);
+}
+
+void frmSplash::startTime()
+{
+    if (!isVisible())
+        return;
     Timer1 = m_timers.startPeriodic(splashTime, [this] { Timer1_Timer(); });
 }
 

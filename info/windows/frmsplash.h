@@ -8,7 +8,7 @@
 #include <memory>
 
 // The first window: the program's name, version and platform for a moment.
-// It opens the main window 342 ms after it appeared and closes; closed before
+// It opens the main window 342 ms after its first frame and closes; closed before
 // then, by a click on a bare part of its frame or through the window manager,
 // it ends the program instead.
 // It deletes itself when it closes.
@@ -21,16 +21,18 @@ public:
     ~frmSplash() override;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls(QWidget *frame);
-    void Form_Load() override;
+    void startTime();
     void Timer1_Timer();
     void Frame1_Click();
 
     TimerService &m_timers;
     std::function<void()> m_showMainWindow;
     std::unique_ptr<TimerService::Timer> Timer1;
+    bool m_drawn = false;
     bool m_mainWindowShown = false;
 };

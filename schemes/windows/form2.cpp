@@ -13,6 +13,7 @@
 #include "schemes/windows/schemenamedialog.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
+#include "widgets/designedstate.h"
 #include "widgets/fileaction.h"
 #include "widgets/filelist.h"
 #include "widgets/messagebox.h"
@@ -252,6 +253,7 @@ void Form2::offerScheme(const QStringList &chosen, QString origin)
     auto *dialog = new SchemeNameDialog(proposedSchemeName(origin), pictures.size(), chosen.size(), this);
     connect(dialog, &QDialog::accepted, this, [this, dialog, pictures] { makeSchemeNamed(dialog->name(), pictures); });
     dialog->open();
+    keepDesignedState(*dialog);
 }
 
 // The new scheme stands selected in the list, with its preview.
