@@ -339,6 +339,10 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <source>Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.</source>
         <translation>Windows keeps the name “%1” for a device; choose another.</translation>
     </message>
+    <message>
+        <source>Název schématu je příliš dlouhý.</source>
+        <translation>The scheme name is too long.</translation>
+    </message>
 </context>
 <context>
     <name>SchemeNameDialog</name>

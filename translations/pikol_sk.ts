@@ -339,6 +339,10 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <source>Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.</source>
         <translation>Názov „%1“ má vo Windows vyhradené zariadenie, zvoľ iný.</translation>
     </message>
+    <message>
+        <source>Název schématu je příliš dlouhý.</source>
+        <translation>Názov schémy je príliš dlhý.</translation>
+    </message>
 </context>
 <context>
     <name>SchemeNameDialog</name>

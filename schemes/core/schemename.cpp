@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemename.h"
 
+#include "gamefolder/stalesaves.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -16,6 +20,15 @@ bool isDeviceName(const QString &name)
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return device.match(name).hasMatch();
+}
+
+// The scheme file is first written under a marked name (see stalesaves.h),
+// the longest name a scheme takes. Linux takes names of up to NAME_MAX
+// bytes; Windows counts UTF-16 units, never more than the UTF-8 bytes.
+bool isTooLongForAFile(const QString &name)
+{
+    const QByteArray marked = QFile::encodeName(name + schemeFileSuffix) + unfinishedSaveMarker + "XXXXXX";
+    return marked.size() > NAME_MAX;
 }
 
 } // namespace
@@ -38,6 +51,8 @@ std::optional<QString> schemeNameRefusal(const QString &name)
     if (isDeviceName(name))
         return QCoreApplication::translate("SchemeName", "Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.")
             .arg(name);
+    if (isTooLongForAFile(name))
+        return QCoreApplication::translate("SchemeName", "Název schématu je příliš dlouhý.");
     return std::nullopt;
 }
 
