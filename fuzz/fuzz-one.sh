@@ -14,8 +14,11 @@ mkdir -p "$corpus" "$findings"
 if [[ -z ${TMPDIR:-} && -w /dev/shm ]]; then
     export TMPDIR=/dev/shm
 fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/log
+# What the run finds is newer than this.
+touch "$work/start"
 
 status=0
 "$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$findings/" \
@@ -28,6 +31,6 @@ if ((status != 0)); then
     tail -n 40 "$log"
     while IFS= read -r finding; do
         echo "  finding: $target $finding"
-    done < <(find "$findings" -type f -newer "$log")
+    done < <(find "$findings" -type f -newer "$work/start")
 fi
 exit "$status"
