@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <string>
 
@@ -91,7 +92,9 @@ class SchemeName : public ::testing::TestWithParam<NameCase>
 
 TEST_P(SchemeName, IsRefusedWhereWindowsOrTheListWouldNotTakeIt)
 {
-    EXPECT_EQ(schemeNameRefusal(QString::fromUtf8(GetParam().name)).has_value(), GetParam().refused)
+    // Every byte is the name's, a byte-order mark first as well.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    EXPECT_EQ(schemeNameRefusal(utf8.decode(GetParam().name)).has_value(), GetParam().refused)
         << GetParam().what;
 }
 
@@ -118,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a trailing dot Windows drops", "Moje.", true},
         NameCase{"a device name", "con", true},
         NameCase{"a device name with an extension", "LPT1.txt", true},
+        NameCase{"a byte-order mark first, which file names lose", "\xef\xbb\xbf" "Moje", true},
+        NameCase{"two byte-order marks first", "\xef\xbb\xbf\xef\xbb\xbf" "e", true},
+        NameCase{"a byte-order mark inside", "Mo\xef\xbb\xbf" "je", false},
         NameCase{"the longest a file takes", longestName.c_str(), false},
         NameCase{"a byte longer than a file takes", tooLongName.c_str(), true}),
     cases::ByDescription());

@@ -48,6 +48,10 @@ std::optional<QString> schemeNameRefusal(const QString &name)
     // A leading dot would hide the scheme from the list; Windows drops a trailing one.
     if (name.startsWith(u'.') || name.endsWith(u'.'))
         return QCoreApplication::translate("SchemeName", "Název schématu nesmí začínat ani končit tečkou.");
+    // Qt takes U+FEFF opening a file name for a byte-order mark and drops it:
+    // the scheme's files would be named otherwise.
+    if (name.startsWith(QChar::ByteOrderMark))
+        return QCoreApplication::translate("SchemeName", "Název schématu nesmí začínat neviditelným znakem U+FEFF.");
     if (isDeviceName(name))
         return QCoreApplication::translate("SchemeName", "Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.")
             .arg(name);
