@@ -10,6 +10,8 @@ set -euo pipefail
 
 target=$1 seconds=$2 corpus=$3 seeds=$4 findings=$5
 mkdir -p "$corpus" "$findings"
+# A finding is written while the input runs in a folder of its own.
+findings=$(cd "$findings" && pwd)
 # Each input runs in a folder of its own: in memory, that is many more a second.
 if [[ -z ${TMPDIR:-} && -w /dev/shm ]]; then
     export TMPDIR=/dev/shm
