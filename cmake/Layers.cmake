@@ -29,7 +29,9 @@ function(pikol_widget_free target)
 endfunction()
 
 # A library of rules and file formats: a layer of its own, without widgets.
+# The fuzz targets link every one of them.
 function(pikol_core_layer target)
   pikol_layer(${target})
   pikol_widget_free(${target})
+  set_property(GLOBAL APPEND PROPERTY PIKOL_CORE_LAYERS ${target})
 endfunction()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -26,6 +27,11 @@ const QTemporaryDir &fuzzerFolder()
 InputFolder::InputFolder(const QString &fileName, const std::uint8_t *data, std::size_t size)
 {
     require(fuzzerFolder().isValid() && QDir::setCurrent(fuzzerFolder().path()));
+    // Nothing an earlier input made is left to change what this one does.
+    QDir current;
+    for (const QFileInfo &entry : current.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        require(entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                    : current.remove(entry.fileName()));
     QFile file(fileName);
     require(file.open(QIODevice::WriteOnly)
             && file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));

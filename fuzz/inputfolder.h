@@ -14,7 +14,7 @@
 class InputFolder
 {
 public:
-    // Enters the folder and writes the input to the file of that name there.
+    // Enters the folder, empty, and writes the input to the file of that name there.
     InputFolder(const QString &fileName, const std::uint8_t *data, std::size_t size);
     // Goes back to the folder the fuzzer was started in.
     ~InputFolder();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes every target for MINUTES each, two at a time, and prints for each
-# the inputs run, the coverage reached and any finding with the command that
-# runs it again. Builds the targets with clang in build-fuzz first; the
-# corpora grow in corpus/<target> beside the seeds, findings are written to
-# findings/<target>/. As root, installs what the fuzzing needs first.
+# Fuzzes every target (each fuzz/fuzz_<name>.cpp) for MINUTES each, two at a
+# time, and prints for each the inputs run, the coverage reached and any
+# finding with the command that runs it again (see fuzz-one.sh). Builds the
+# targets with clang in build-fuzz first; the corpora grow in corpus/<name>
+# beside the seeds, findings are written to findings/<target>/. As root,
+# installs what the fuzzing needs first.
 #   fuzz/run-all.sh MINUTES
 set -euo pipefail
 
@@ -14,27 +15,26 @@ cd "$repo"
 if ((EUID == 0)); then
     scripts/install-deps.sh build run fuzz
 fi
-targets=$(sed -n 's/^pikol_fuzz_target(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
     cmake -S . -B build-fuzz -G Ninja -DPIKOL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF >/dev/null
 fi
-# shellcheck disable=SC2086 # one target a word
-cmake --build build-fuzz --target $targets >/dev/null
+cmake --build build-fuzz --target fuzzers >/dev/null
 
-# Each input runs in a folder of its own: in memory, that is many more a second.
-export TMPDIR=${TMPDIR:-/dev/shm}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+targets=()
+for source in fuzz/fuzz_*.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+done
 
 fuzz() {
-    local target=$1 seeds=${1#fuzz_}
-    mkdir -p "corpus/$seeds" "findings/$target"
-    "build-fuzz/fuzz/$target" -max_total_time=$((minutes * 60)) -print_final_stats=1 \
-        -artifact_prefix="findings/$target/" "corpus/$seeds" "fuzz/corpus/$seeds" >"$logs/$target" 2>&1 || true
+    local target=$1 name=${1#fuzz_}
+    fuzz/fuzz-one.sh "build-fuzz/fuzz/$target" $((minutes * 60)) "corpus/$name" "fuzz/corpus/$name" \
+        "findings/$target" >"$logs/$target" 2>&1 || touch "$logs/$target.failed"
 }
 
 running=0
-for target in $targets; do
+for target in "${targets[@]}"; do
     fuzz "$target" &
     if ((++running == 2)); then
         wait -n
@@ -44,14 +44,12 @@ done
 wait
 
 failed=0
-for target in $targets; do
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target")
-    coverage=$(grep -o 'cov: [0-9]*' "$logs/$target" | tail -n 1)
-    echo "$target: ${runs:-0} inputs, ${coverage:-cov: ?}"
-    for finding in "findings/$target"/*; do
-        [[ -e "$finding" ]] || continue
-        echo "  finding: build-fuzz/fuzz/$target $finding"
+for target in "${targets[@]}"; do
+    if [[ -e "$logs/$target.failed" ]]; then
+        cat "$logs/$target"
         failed=1
-    done
+    else
+        head -n 1 "$logs/$target"
+    fi
 done
 exit "$failed"

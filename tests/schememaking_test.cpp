@@ -16,6 +16,9 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QStringDecoder>
+
+#include <string>
 
 namespace {
 
@@ -67,6 +70,16 @@ private:
     QTemporaryDir m_brought;
 };
 
+// The longest name a scheme file takes, in bytes ("ž" is two in UTF-8):
+// with ".schm" and the mark of its save, the 255 bytes Linux takes.
+const std::string longestName = [] {
+    std::string name;
+    for (int i = 0; i < 116; ++i)
+        name += "\xc5\xbe";
+    return name;
+}();
+const std::string tooLongName = longestName + "a";
+
 struct NameCase : cases::Described
 {
     const char *name;
@@ -79,7 +92,9 @@ class SchemeName : public ::testing::TestWithParam<NameCase>
 
 TEST_P(SchemeName, IsRefusedWhereWindowsOrTheListWouldNotTakeIt)
 {
-    EXPECT_EQ(schemeNameRefusal(QString::fromUtf8(GetParam().name)).has_value(), GetParam().refused)
+    // Every byte is the name's, a byte-order mark first as well.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    EXPECT_EQ(schemeNameRefusal(utf8.decode(GetParam().name)).has_value(), GetParam().refused)
         << GetParam().what;
 }
 
@@ -105,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a leading dot that hides it", ".skryté", true},
         NameCase{"a trailing dot Windows drops", "Moje.", true},
         NameCase{"a device name", "con", true},
-        NameCase{"a device name with an extension", "LPT1.txt", true}),
+        NameCase{"a device name with an extension", "LPT1.txt", true},
+        NameCase{"a byte-order mark first, which file names lose", "\xef\xbb\xbf" "Moje", true},
+        NameCase{"two byte-order marks first", "\xef\xbb\xbf\xef\xbb\xbf" "e", true},
+        NameCase{"a byte-order mark inside", "Mo\xef\xbb\xbf" "je", false},
+        NameCase{"the longest a file takes", longestName.c_str(), false},
+        NameCase{"a byte longer than a file takes", tooLongName.c_str(), true}),
     cases::ByDescription());
 
 TEST_F(SchemeMaking, AUsedNameGetsTheFirstFreeNumberWhateverItsCase)
@@ -119,6 +139,15 @@ TEST_F(SchemeMaking, AUsedNameGetsTheFirstFreeNumberWhateverItsCase)
     EXPECT_EQ(made.fileName, QStringLiteral("MOJE 3.schm"));
     EXPECT_TRUE(QFileInfo(QStringLiteral("MOJE 3")).isDir());
     EXPECT_EQ(readBytes(QStringLiteral("Moje.schm")), QByteArray()) << "nothing is overwritten";
+}
+
+TEST_F(SchemeMaking, TakesTheLongestNameButNotWhenItsFreeNumberMakesItTooLong)
+{
+    const QString name = QString::fromStdString(longestName);
+    EXPECT_EQ(makeScheme(name, broughtSix()).fileName, name + QStringLiteral(".schm"));
+    const QStringList before = everythingBelow();
+    EXPECT_THROW(makeScheme(name, broughtSix()), SchemeError);
+    EXPECT_EQ(everythingBelow(), before) << "nothing is written";
 }
 
 TEST_F(SchemeMaking, OffersThePictureFolderAsAnAllowedFreeName)

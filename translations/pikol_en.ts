@@ -348,8 +348,16 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <translation>A scheme name must not start or end with a dot.</translation>
     </message>
     <message>
+        <source>Název schématu nesmí začínat neviditelným znakem U+FEFF.</source>
+        <translation>A scheme name must not start with the invisible character U+FEFF.</translation>
+    </message>
+    <message>
         <source>Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.</source>
         <translation>Windows keeps the name “%1” for a device; choose another.</translation>
+    </message>
+    <message>
+        <source>Název schématu je příliš dlouhý.</source>
+        <translation>The scheme name is too long.</translation>
     </message>
 </context>
 <context>

@@ -348,8 +348,16 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <translation>Názov schémy nesmie začínať ani končiť bodkou.</translation>
     </message>
     <message>
+        <source>Název schématu nesmí začínat neviditelným znakem U+FEFF.</source>
+        <translation>Názov schémy nesmie začínať neviditeľným znakom U+FEFF.</translation>
+    </message>
+    <message>
         <source>Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.</source>
         <translation>Názov „%1“ má vo Windows vyhradené zariadenie, zvoľ iný.</translation>
+    </message>
+    <message>
+        <source>Název schématu je příliš dlouhý.</source>
+        <translation>Názov schémy je príliš dlhý.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,9 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     if (const auto refusal = schemeNameRefusal(name))
         throw SchemeError(*refusal);
     const QString freeName = freeSchemeName(name);
+    // The number that makes it free may make it too long.
+    if (const auto refusal = schemeNameRefusal(freeName))
+        throw SchemeError(*refusal);
     FolderStep step;
     PictureCopies copies(step, freeName);
     QStringList copied;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemename.h"
 
+#include "gamefolder/stalesaves.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -16,6 +20,15 @@ bool isDeviceName(const QString &name)
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return device.match(name).hasMatch();
+}
+
+// The scheme file is first written under a marked name (see stalesaves.h),
+// the longest name a scheme takes. Linux takes names of up to NAME_MAX
+// bytes; Windows counts UTF-16 units, never more than the UTF-8 bytes.
+bool isTooLongForAFile(const QString &name)
+{
+    const QByteArray marked = QFile::encodeName(name + schemeFileSuffix) + unfinishedSaveMarker + "XXXXXX";
+    return marked.size() > NAME_MAX;
 }
 
 } // namespace
@@ -35,9 +48,15 @@ std::optional<QString> schemeNameRefusal(const QString &name)
     // A leading dot would hide the scheme from the list; Windows drops a trailing one.
     if (name.startsWith(u'.') || name.endsWith(u'.'))
         return QCoreApplication::translate("SchemeName", "Název schématu nesmí začínat ani končit tečkou.");
+    // Qt takes U+FEFF opening a file name for a byte-order mark and drops it:
+    // the scheme's files would be named otherwise.
+    if (name.startsWith(QChar::ByteOrderMark))
+        return QCoreApplication::translate("SchemeName", "Název schématu nesmí začínat neviditelným znakem U+FEFF.");
     if (isDeviceName(name))
         return QCoreApplication::translate("SchemeName", "Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.")
             .arg(name);
+    if (isTooLongForAFile(name))
+        return QCoreApplication::translate("SchemeName", "Název schématu je příliš dlouhý.");
     return std::nullopt;
 }
 
