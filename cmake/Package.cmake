@@ -24,7 +24,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/packages run_lines REGEX "^[^# \t]+[ \t]+run$")
+# The run group of the Debian release the package is built on, chosen as
+# scripts/install-deps.sh chooses it: any release but 12 takes 13's lines.
+cmake_host_system_information(RESULT debian_release QUERY DISTRIB_VERSION_ID)
+if(NOT debian_release STREQUAL "12")
+  set(debian_release 13)
+endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/packages run_lines REGEX "^[^# \t]+[ \t]+run([ \t]+${debian_release})?$")
 list(TRANSFORM run_lines REPLACE "[ \t].*" "")
 list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
