@@ -35,9 +35,10 @@ list(TRANSFORM run_lines REPLACE "[ \t].*" "")
 list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 # A Debian package says its licences in a machine-readable copyright file
-# that points to the system's copies of their texts, and keeps a changelog.
-# The package takes the default component and these two, not the licence
-# texts an install elsewhere carries.
+# that points to the system's copies of their texts, keeps a changelog, and
+# says why lintian's one remark stands (in its overrides). The package takes
+# the default component and these, not the licence texts an install
+# elsewhere carries.
 add_custom_command(OUTPUT changelog.gz
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/debian/changelog changelog
   COMMAND gzip -9nf changelog
@@ -46,6 +47,8 @@ add_custom_command(OUTPUT changelog.gz
 add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
 install(FILES cmake/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pikol COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES cmake/debian/lintian-overrides RENAME pikol
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS
   ${CMAKE_BINARY_DIR} Pikol Unspecified /
   ${CMAKE_BINARY_DIR} Pikol debian /)
