@@ -45,6 +45,8 @@ void setOrUnset(const char *name, const char *value)
     setOrUnset("LANG", start.lang);
     setOrUnset("LC_ALL", start.all);
     setOrUnset("LC_MESSAGES", start.messages);
+    // As every program starts, whatever this test program chose.
+    std::setlocale(LC_ALL, "C");
     chooseUtf8CharacterType();
     std::setlocale(LC_ALL, "");
     const char *encoding = nl_langinfo(CODESET);
