@@ -36,7 +36,7 @@ list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 # A Debian package says its licences in a machine-readable copyright file
 # that points to the system's copies of their texts, keeps a changelog, and
-# says why lintian's one remark stands (in its overrides). The package takes
+# says why lintian's one remark on Debian 13 stands (in its overrides). The package takes
 # the default component and these, not the licence texts an install
 # elsewhere carries.
 add_custom_command(OUTPUT changelog.gz
@@ -47,8 +47,12 @@ add_custom_command(OUTPUT changelog.gz
 add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
 install(FILES cmake/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pikol COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES cmake/debian/lintian-overrides RENAME pikol
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+# Debian 12's lintian has no AppStream check to override, and calls an
+# override of one it does not know an error.
+if(debian_release STREQUAL "13")
+  install(FILES cmake/debian/lintian-overrides RENAME pikol
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS
   ${CMAKE_BINARY_DIR} Pikol Unspecified /
   ${CMAKE_BINARY_DIR} Pikol debian /)
