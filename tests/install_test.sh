@@ -131,13 +131,13 @@ worker_state() {
 
 # What appstreamcli says of the metainfo, through the given command: valid,
 # or with the one warning the project cannot meet and nothing else worse
-# than a hint. The project has no homepage, nor any other web address to
+# than a hint (validate-tree indents its findings under each file). The project has no homepage, nor any other web address to
 # give in its place, so AppStream 1.0's url-homepage-missing stands.
 appstream_accepts() {
     local report status=0
     report=$("$@" 2>&1) || status=$?
     echo "$report"
-    ((status == 0)) || [[ "$(awk '/^[EW]: / { print $1, $3 }' <<<"$report")" == "W: url-homepage-missing" ]]
+    ((status == 0)) || [[ "$(awk '/^ *[EW]: / { print $1, $3 }' <<<"$report")" == "W: url-homepage-missing" ]]
 }
 
 validate() {
