@@ -7,6 +7,7 @@
 #include "gamefolder/picturerequest.h"
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
+#include "platform/charactertype.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemesharing.h"
 #include "translations/translation.h"
@@ -27,6 +28,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything reads the locale, or another thread runs.
+    chooseUtf8CharacterType();
     // Reading the font configuration is the longest step before the splash
     // can show its text, and connecting to the display does not need it: the
     // configuration is read meanwhile.

@@ -24,14 +24,21 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/packages run_lines REGEX "^[^# \t]+[ \t]+run$")
+# The run group of the Debian release the package is built on, chosen as
+# scripts/install-deps.sh chooses it: any release but 12 takes 13's lines.
+cmake_host_system_information(RESULT debian_release QUERY DISTRIB_VERSION_ID)
+if(NOT debian_release STREQUAL "12")
+  set(debian_release 13)
+endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/packages run_lines REGEX "^[^# \t]+[ \t]+run([ \t]+${debian_release})?$")
 list(TRANSFORM run_lines REPLACE "[ \t].*" "")
 list(JOIN run_lines ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 # A Debian package says its licences in a machine-readable copyright file
-# that points to the system's copies of their texts, and keeps a changelog.
-# The package takes the default component and these two, not the licence
-# texts an install elsewhere carries.
+# that points to the system's copies of their texts, keeps a changelog, and
+# says why lintian's one remark on Debian 13 stands (in its overrides). The package takes
+# the default component and these, not the licence texts an install
+# elsewhere carries.
 add_custom_command(OUTPUT changelog.gz
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/debian/changelog changelog
   COMMAND gzip -9nf changelog
@@ -40,6 +47,12 @@ add_custom_command(OUTPUT changelog.gz
 add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
 install(FILES cmake/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pikol COMPONENT debian EXCLUDE_FROM_ALL)
+# Debian 12's lintian has no AppStream check to override, and calls an
+# override of one it does not know an error.
+if(debian_release STREQUAL "13")
+  install(FILES cmake/debian/lintian-overrides RENAME pikol
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS
   ${CMAKE_BINARY_DIR} Pikol Unspecified /
   ${CMAKE_BINARY_DIR} Pikol debian /)

@@ -38,6 +38,20 @@ bool withinAllocationLimit(QSize size)
     return pixelsOf(size) * 4 <= qint64(QImageReader::allocationLimit()) * 1024 * 1024;
 }
 
+// Qt's WebP reader (since Qt 6.8) peeks at the first 40 bytes, the size of
+// libwebp's record of a picture's features, and refuses a shorter file; one
+// flat colour stored losslessly takes fewer. The decoder reads no further
+// than the RIFF size at the file's start, so zeros after it make up the
+// difference and change nothing.
+constexpr qsizetype webpReaderPeek = 40;
+
+QByteArray readableWebp(QByteArray bytes)
+{
+    if (bytes.size() < webpReaderPeek)
+        bytes.resize(webpReaderPeek, '\0');
+    return bytes;
+}
+
 // A picture's name mostly tells its format. Asking that format's reader
 // first spares loading every image plugin to look at the picture; only what
 // it cannot read is recognised by content.
@@ -71,6 +85,8 @@ public:
             m_bytes = *std::move(plain);
             m_format = "svg";
         }
+        if (m_format == "webp")
+            m_bytes = readableWebp(std::move(m_bytes));
         if (m_format == "svg") {
             if (const QString refusal = svgRefusal(m_bytes); !refusal.isEmpty())
                 throw PictureError(fileName, refusal);

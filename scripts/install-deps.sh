@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, as root on Debian 12, the packages of the groups given in
-# scripts/packages (build, test and run when none is given), touching apt
-# only when something is missing.
+# Installs, as root on Debian 13 or 12, the packages of the groups given in
+# scripts/packages (build, test and run when none is given) for the release
+# it runs on, touching apt only when something is missing.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 groups=("$@")
 ((${#groups[@]})) || groups=(build test run)
 
-mapfile -t packages < <(awk -v groups=" ${groups[*]} " '!/^#/ && NF == 2 && index(groups, " " $2 " ") { print $1 }' \
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+[[ $release == 12 ]] || release=13
+
+mapfile -t packages < <(awk -v groups=" ${groups[*]} " -v release="$release" \
+    '!/^#/ && (NF == 2 || (NF == 3 && $3 == release)) && index(groups, " " $2 " ") { print $1 }' \
     "$repo/scripts/packages")
 
 # One query for all of them: dpkg names the installed ones (and is silent

@@ -147,6 +147,17 @@ worker_state() {
     echo "$(sed 's/.*) //' "$1/stat" | cut -d ' ' -f 1) $(grep '^voluntary_ctxt_switches' "$1/status")"
 }
 
+# What appstreamcli says of the metainfo, through the given command: valid,
+# or with the one warning the project cannot meet and nothing else worse
+# than a hint (validate-tree indents its findings under each file). The project has no homepage, nor any other web address to
+# give in its place, so AppStream 1.0's url-homepage-missing stands.
+appstream_accepts() {
+    local report status=0
+    report=$("$@" 2>&1) || status=$?
+    echo "$report"
+    ((status == 0)) || [[ "$(awk '/^ *[EW]: / { print $1, $3 }' <<<"$report")" == "W: url-homepage-missing" ]]
+}
+
 validate() {
     local folder=$1 ran=0
     if command -v desktop-file-validate >/dev/null; then
@@ -154,7 +165,7 @@ validate() {
         ran=1
     fi
     if command -v appstreamcli >/dev/null; then
-        appstreamcli validate --no-net "$folder/cz.pikol.Pikol.metainfo.xml"
+        appstream_accepts appstreamcli validate --no-net "$folder/cz.pikol.Pikol.metainfo.xml"
         ran=1
     fi
     # Neither validator installed: skipped, not passed.
@@ -171,7 +182,9 @@ handbook() {
 }
 
 # The Debian package made from the build: lintian finds no error and no
-# warning in it.
+# warning in it. Its override of AppStream's verdict hides nothing but the
+# missing homepage: appstreamcli checks the package's files as lintian has
+# it check them, and says nothing else.
 package() {
     local build=$1 tool
     for tool in cpack dpkg-shlibdeps file lintian; do
@@ -182,6 +195,10 @@ package() {
     trap 'rm -rf "$scratch"' EXIT
     (cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB -B "$scratch" >/dev/null)
     lintian --fail-on error,warning --display-info "$scratch"/pikol_*.deb
+    if command -v appstreamcli >/dev/null; then
+        dpkg-deb -x "$scratch"/pikol_*.deb "$scratch/tree"
+        appstream_accepts appstreamcli validate-tree --no-net "$scratch/tree"
+    fi
 }
 
 "$@"

@@ -26,6 +26,21 @@ constexpr Controller startingControllers[] = {
 };
 constexpr int defaultBendRange = 2;
 
+// The reverb and chorus the tracks were composed with, and their loudness
+// measured: FluidSynth's defaults up to 2.3. FluidSynth 2.4 chose others, a
+// room of more than twice the size among them, whose tail rang on into the
+// next track; these keep the tracks sounding alike on every release.
+struct Effect
+{
+    const char *setting;
+    double value;
+};
+constexpr Effect tracksEffects[] = {
+    {"synth.reverb.room-size", 0.2}, {"synth.reverb.damp", 0.0},  {"synth.reverb.width", 0.5},
+    {"synth.reverb.level", 0.9},     {"synth.chorus.level", 2.0}, {"synth.chorus.speed", 0.3},
+    {"synth.chorus.depth", 8.0},
+};
+
 } // namespace
 
 MidiSynth::MidiSynth(std::string soundFonts)
@@ -55,6 +70,8 @@ bool MidiSynth::prepare(int sampleRate)
     // channel, and read their samples, for each track and at each loop.
     fluid_settings_setint(m_settings, "player.reset-synth", 0);
     fluid_settings_setint(m_settings, "synth.polyphony", polyphony);
+    for (const Effect effect : tracksEffects)
+        fluid_settings_setnum(m_settings, effect.setting, effect.value);
     m_synth = new_fluid_synth(m_settings);
     m_ready = m_synth && loadSoundFonts();
     return m_ready;
