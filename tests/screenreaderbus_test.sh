@@ -8,12 +8,8 @@
 set -euo pipefail
 
 bus_launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run openbox xdotool xprop dbus-run-session "$bus_launcher"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/support/session.sh"
+need_tools xvfb-run openbox xdotool xprop dbus-run-session "$bus_launcher"
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "pyatspi is missing"
     exit 77
@@ -24,29 +20,13 @@ fi
 
 # The texts checked are the Czech ones.
 export LANGUAGE=cs
-program="$(realpath "$1")"
-folder="$(mktemp -d)"
-cp -r "$2/." "$folder"
+start_session "$@"
 mkdir "$folder/pictures"
 cp "$folder/kostka1.jpg" "$folder/pictures/one.jpg"
-pids=()
-cleanup() {
-    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
-    wait
-    rm -rf "$folder"
-}
-trap cleanup EXIT
 
 "$bus_launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 openbox >/dev/null 2>&1 &
 pids+=($!)
-deadline=$((SECONDS + 120))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    if ((SECONDS >= deadline)); then
-        echo "gave up waiting: openbox"
-        exit 1
-    fi
-    sleep 0.2
-done
+wait_until openbox eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 /usr/bin/python3 "$(dirname "$0")/screenreaderbus.py" "$program" "$folder" "$folder/pictures/one.jpg"

@@ -14,12 +14,8 @@
 set -euo pipefail
 
 qt_wayland="$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n 1)"
-for tool in xvfb-run weston weston-debug xdotool import compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/support/session.sh"
+need_tools xvfb-run weston weston-debug xdotool import compare
 if [[ -z "$qt_wayland" ]]; then
     echo "Qt's Wayland plugin (qt6-wayland) is missing"
     exit 77
@@ -28,36 +24,14 @@ if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
     PIKOL_TEST_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
-program="$(realpath "$1")"
-folder="$(mktemp -d)"
-cp -r "$2/." "$folder"
+start_session "$@"
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
+temporary+=("$XDG_RUNTIME_DIR")
 export WAYLAND_DISPLAY=pikol-test
 # The windows are found by their Czech titles.
 export LANGUAGE=cs
-pids=()
-cleanup() {
-    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
-    wait
-    rm -rf "$folder" "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-
-# Waits, two minutes at most, until a command succeeds; the machine may be busy.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 120))
-    until "$@"; do
-        if ((SECONDS >= deadline)); then
-            echo "gave up waiting: $what"
-            return 1
-        fi
-        sleep 0.2
-    done
-}
 
 failures=0
 check() {

@@ -8,40 +8,13 @@
 #   windowmanager_test.sh PROGRAM SHIPPED_GAME_FOLDER
 set -euo pipefail
 
-for tool in xvfb-run openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/support/session.sh"
+need_tools xvfb-run openbox xdotool xprop
 if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
     PIKOL_TEST_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
-program="$(realpath "$1")"
-folder="$(mktemp -d)"
-cp -r "$2/." "$folder"
-pids=()
-cleanup() {
-    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
-    wait
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-
-# Waits, two minutes at most, until a command succeeds; the machine may be busy.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 120))
-    until "$@"; do
-        if ((SECONDS >= deadline)); then
-            echo "gave up waiting: $what"
-            return 1
-        fi
-        sleep 0.2
-    done
-}
+start_session "$@"
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
