@@ -117,7 +117,7 @@ mv "$pristine" "$install_root"
 # The build system: the README's test command in a clean clone, then the package.
 git clone --quiet "$repo" "$build_root/root/pikol"
 mount_system "$build_root"
-step install-deps in_system "$build_root" bash /root/pikol/scripts/install-deps.sh build test run packaging
+step install-deps in_system "$build_root" bash /root/pikol/scripts/test.sh --install-only
 step test in_system_offline "$build_root" bash -c 'cd /root/pikol && bash scripts/test.sh'
 grep -E '^[0-9]+% tests passed|^Total Test time' "$work/test.log"
 step package in_system "$build_root" bash -c 'cd /root/pikol && bash scripts/package.sh'
