@@ -33,17 +33,6 @@ export WAYLAND_DISPLAY=pikol-test
 # The windows are found by their Czech titles.
 export LANGUAGE=cs
 
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=1
-    fi
-}
 
 # No panel, a plain background and no screen saver: a screenshot changes
 # only where a window changes.

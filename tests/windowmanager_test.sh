@@ -34,17 +34,6 @@ on_top() { [[ "$(stacking | tail -n 1)" == "$1" ]]; }
 states() { xprop -id "$1" _NET_WM_STATE; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR; }
 
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=1
-    fi
-}
 
 openbox >/dev/null 2>&1 &
 pids+=($!)

@@ -63,18 +63,18 @@ QString PictureCopies::add(const QString &fileName, const QByteArray &bytes)
 
 PictureCopies::Copy PictureCopies::write(const QString &fileName, const QByteArray &bytes)
 {
-    const QString name = freeName(windowsFileName(fileName));
+    const QString name = freeFileName(m_taken, windowsFileName(fileName));
     const QString staged = m_step.write(m_folder + QLatin1Char('/') + name, bytes);
     m_taken.insert(name.toCaseFolded());
     return {m_folder + QLatin1Char('\\') + name, staged};
 }
 
-QString PictureCopies::freeName(const QString &fileName) const
+QString freeFileName(const QSet<QString> &taken, const QString &fileName)
 {
     const QFileInfo file(fileName);
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     QString candidate = fileName;
-    for (int number = 2; m_taken.contains(candidate.toCaseFolded()); ++number)
+    for (int number = 2; taken.contains(candidate.toCaseFolded()); ++number)
         candidate = file.completeBaseName() + QLatin1Char(' ') + QString::number(number) + suffix;
     return candidate;
 }

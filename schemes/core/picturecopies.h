@@ -7,6 +7,11 @@
 
 class FolderStep;
 
+// The first of fileName, "name 2.ext", "name 3.ext"… not among the taken
+// names, which are case folded: a folder of Windows' takes no two names that
+// differ only in case.
+QString freeFileName(const QSet<QString> &taken, const QString &fileName);
+
 // Pictures copied into a scheme's own folder in the game folder, so that the
 // scheme keeps them when the originals are gone. The copies are part of a
 // folder step: they come into place with the scheme file, or not at all.
@@ -29,7 +34,6 @@ public:
     QString add(const QString &fileName, const QByteArray &bytes);
 
 private:
-    QString freeName(const QString &fileName) const;
     struct Copy
     {
         QString name;    // as schemes name it

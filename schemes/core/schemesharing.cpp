@@ -44,17 +44,6 @@ QByteArray pictureBytes(const QString &name)
     return *bytes;
 }
 
-// A name free among those taken, case aside: "kocka 2.jpg" after "kocka.jpg".
-QString freeIn(const QSet<QString> &taken, const QString &fileName)
-{
-    const QFileInfo file(fileName);
-    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-    QString candidate = fileName;
-    for (int number = 2; taken.contains(candidate.toCaseFolded()); ++number)
-        candidate = file.completeBaseName() + QLatin1Char(' ') + QString::number(number) + suffix;
-    return candidate;
-}
-
 // What a shared file holds, once it is known to be a scheme.
 struct SharedScheme
 {
@@ -119,7 +108,7 @@ void shareScheme(const QString &schemeFile, const QString &sharedFile)
         if (!packed.contains(found)) {
             QString fileName = QFileInfo(findGameFile(names[face])).fileName();
             std::replace_if(fileName.begin(), fileName.end(), isForbiddenInNames, u'_');
-            fileName = freeIn(taken, fileName);
+            fileName = freeFileName(taken, fileName);
             taken.insert(fileName.toCaseFolded());
             members.append({name + QLatin1Char('/') + fileName, pictureBytes(names[face])});
             packed.insert(found, name + QLatin1Char('\\') + fileName);

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the program in a session of their own share,
 # sourced by them: the check for their tools, a copy of the game folder that
-# goes away with every process they started, and waiting on a busy machine.
+# goes away with every process they started, their checks, and waiting on a
+# busy machine.
 
 # need_tools TOOL...: exits with 77 (skipped) naming the first one missing.
 need_tools() {
@@ -30,6 +31,20 @@ end_session() {
     ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
     wait
     rm -rf "${temporary[@]}"
+}
+
+# check WHAT COMMAND...: says whether the command succeeded; failures is
+# set when one did not, for the test's exit code.
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAILED: $what"
+        failures=1
+    fi
 }
 
 # wait_until WHAT COMMAND...: waits, two minutes at most, until the command
