@@ -61,7 +61,8 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(binary ${PIKOL_INSTALL_PROGRAM_SUBDIR}/$<TARGET_FILE_NAME:pikol>
-                   ${PIKOL_INSTALL_MODULE_SUBDIR}/$<TARGET_FILE_NAME:pikol_sdlsound>)
+                   ${PIKOL_INSTALL_MODULE_SUBDIR}/$<TARGET_FILE_NAME:pikol_sdlsound>
+                   ${PIKOL_INSTALL_MODULE_SUBDIR}/$<TARGET_FILE_NAME:pikol_zip>)
       execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
                       COMMAND_ERROR_IS_FATAL ANY)

@@ -31,11 +31,13 @@ stage() {
             missing=1
         fi
     done
-    # The sound system's module, in a folder of its own under the libraries.
-    if [[ -z "$(find "$usr/lib"* -path '*/pikol/pikol-sdlsound.so')" ]]; then
-        echo "not installed: the sound module"
-        missing=1
-    fi
+    # The sound and ZIP modules, in a folder of their own under the libraries.
+    for module in pikol-sdlsound.so pikol-zip.so; do
+        if [[ -z "$(find "$usr/lib"* -path "*/pikol/$module")" ]]; then
+            echo "not installed: the module $module"
+            missing=1
+        fi
+    done
     ((missing == 0)) || exit 1
     translated "$usr"
     knows_shared_schemes "$usr"
@@ -55,6 +57,7 @@ stage() {
     rm -r "$usr/share/pikol/game/staged-only" "$scratch/home"
 
     plays_quietly "$usr"
+    shares_through_its_module "$usr"
 }
 
 # The desktop files speak Czech and Slovak besides English, and the
@@ -107,8 +110,9 @@ plays_quietly() {
         sound_worker_waits "$pid" && break
         sleep 0.1
     done
-    local module
+    local module archives
     module=$(grep -o "$usr/lib.*/pikol-sdlsound.so" "/proc/$pid/maps" 2>/dev/null | head -n 1) || true
+    archives=$(grep -o "[^ ]*\(pikol-zip\|libarchive\)[^ ]*" "/proc/$pid/maps" 2>/dev/null | sort -u) || true
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
     if ((tries == 600)); then
@@ -119,8 +123,33 @@ plays_quietly() {
         echo "the installed program did not load the installed sound module"
         exit 1
     fi
+    if [[ -n "$archives" ]]; then
+        echo "a start that shares no scheme loaded the ZIP code: $archives"
+        exit 1
+    fi
     if [[ -s "$scratch/stderr" ]]; then
         echo "a start without sound said:"
+        cat "$scratch/stderr"
+        exit 1
+    fi
+}
+
+# A shared scheme brought in loads the ZIP module installed with the
+# program: here an empty file, which the module is loaded to refuse.
+shares_through_its_module() {
+    local usr=$1 module= tries
+    : >"$scratch/Prázdné.pikol"
+    (cd / && exec env -u XDG_DATA_HOME HOME="$scratch/home" "$usr/games/pikol" "$scratch/Prázdné.pikol") \
+        2>"$scratch/stderr" &
+    local pid=$!
+    for ((tries = 0; tries < 600; ++tries)); do
+        module=$(grep -o "$usr/lib.*/pikol-zip.so" "/proc/$pid/maps" 2>/dev/null | head -n 1) && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    if [[ -z "$module" ]]; then
+        echo "the installed program did not load the installed ZIP module for a shared scheme"
         cat "$scratch/stderr"
         exit 1
     fi

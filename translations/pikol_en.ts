@@ -668,6 +668,13 @@ It goes to the trash with the pictures it brought into the game that nothing els
     </message>
 </context>
 <context>
+    <name>SchemeArchive</name>
+    <message>
+        <source>Sdílená schémata nejsou k dispozici: chybí modul programu %1.</source>
+        <translation>Shared schemes are not available: the program’s module %1 is missing.</translation>
+    </message>
+</context>
+<context>
     <name>SchemeSharing</name>
     <message>
         <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>

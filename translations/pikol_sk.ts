@@ -668,6 +668,13 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
     </message>
 </context>
 <context>
+    <name>SchemeArchive</name>
+    <message>
+        <source>Sdílená schémata nejsou k dispozici: chybí modul programu %1.</source>
+        <translation>Zdieľané schémy nie sú k dispozícii: chýba modul programu %1.</translation>
+    </message>
+</context>
+<context>
     <name>SchemeSharing</name>
     <message>
         <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>

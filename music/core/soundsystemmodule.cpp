@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/soundsystemmodule.h"
 
-#include "platform/localpath.h"
+#include "platform/programmodule.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <dlfcn.h>
@@ -21,23 +20,15 @@ constexpr int preloadNice = 19;
 void *soundModule(const QString &programDir)
 {
     static void *const module = dlopen(
-        QFile::encodeName(soundModuleFor(programDir, QStringLiteral(PIKOL_BUILD_TREE),
-                                         QStringLiteral(PIKOL_BUILT_SOUND_MODULE),
-                                         QStringLiteral(PIKOL_INSTALLED_SOUND_MODULE)))
+        QFile::encodeName(moduleFileFor(programDir, QStringLiteral(PIKOL_BUILD_TREE),
+                                        QStringLiteral(PIKOL_BUILT_SOUND_MODULE),
+                                        QStringLiteral(PIKOL_INSTALLED_SOUND_MODULE)))
             .constData(),
         RTLD_NOW | RTLD_LOCAL);
     return module;
 }
 
 } // namespace
-
-QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
-                       const QString &installedModuleFromProgram)
-{
-    if (isInFolder(programDir, buildTree))
-        return builtModule;
-    return QDir::cleanPath(programDir + QLatin1Char('/') + installedModuleFromProgram);
-}
 
 void preloadSoundSystem(const QString &programDir)
 {

@@ -7,11 +7,6 @@
 
 #include <memory>
 
-// Where the module is for a program in `programDir`: a program of the build
-// tree takes the module built there, any other the one installed with it.
-QString soundModuleFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
-                       const QString &installedModuleFromProgram);
-
 // Loads the module for the program in `programDir` ahead of the player, at
 // the lowest priority, so that loading it later costs nothing: for the time
 // the splash stands idle.

@@ -2,143 +2,57 @@
 #include "schemes/core/schemearchive.h"
 
 #include "gamefolder/fileerror.h"
+#include "platform/programmodule.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
-#include <QSet>
 
-#include <archive.h>
-#include <archive_entry.h>
-
-#include <memory>
+#include <dlfcn.h>
 
 namespace {
 
-using Archive = std::unique_ptr<struct archive, int (*)(struct archive *)>;
-using Entry = std::unique_ptr<struct archive_entry, void (*)(struct archive_entry *)>;
-
-[[noreturn]] void refuse(const char *why)
+QString zipModuleFile()
 {
-    throw ArchiveRefused(why);
+    return moduleFileFor(programFolder(), QStringLiteral(PIKOL_BUILD_TREE), QStringLiteral(PIKOL_BUILT_ZIP_MODULE),
+                         QStringLiteral(PIKOL_INSTALLED_ZIP_MODULE));
 }
 
-// A relative name whose every part is a plain name. Backslashes count as
-// slashes, as Windows' archivers may write them.
-bool isPlainRelative(QString path, bool folder)
+// Loaded once, the first time a scheme is shared or brought in, and kept.
+const ZipModule &zipModule()
 {
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (folder && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    if (path.isEmpty() || (path.size() >= 2 && path.at(1) == QLatin1Char(':')))
-        return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    return std::none_of(parts.begin(), parts.end(), [](const QString &part) {
-        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..");
-    });
-}
-
-QByteArray memberBytes(struct archive *archive, const ArchiveLimits &limits, qint64 &total)
-{
-    QByteArray bytes;
-    char block[64 * 1024];
-    for (;;) {
-        const la_ssize_t read = archive_read_data(archive, block, sizeof block);
-        if (read < 0)
-            refuse("a damaged member");
-        if (read == 0)
-            return bytes;
-        total += read;
-        if (bytes.size() + read > limits.memberBytes)
-            refuse("a member larger than the limit");
-        if (total > limits.totalBytes)
-            refuse("members larger than the limit together");
-        bytes.append(block, read);
+    static const ZipModule *const module = []() -> const ZipModule * {
+        void *const handle = dlopen(QFile::encodeName(zipModuleFile()).constData(), RTLD_NOW | RTLD_LOCAL);
+        const auto entry = handle ? reinterpret_cast<decltype(&pikol_zip_module)>(dlsym(handle, "pikol_zip_module"))
+                                  : nullptr;
+        return entry ? entry() : nullptr;
+    }();
+    if (!module) {
+        throw FileError(QCoreApplication::translate(
+                            "SchemeArchive", "Sdílená schémata nejsou k dispozici: chybí modul programu %1.")
+                            .arg(zipModuleFile()));
     }
-}
-
-la_ssize_t writeToSaveFile(struct archive *, void *file, const void *buffer, size_t length)
-{
-    const qint64 written = static_cast<QSaveFile *>(file)->write(static_cast<const char *>(buffer), qint64(length));
-    return written == qint64(length) ? la_ssize_t(written) : -1;
+    return *module;
 }
 
 } // namespace
 
 QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits)
 {
+    const ZipModule &zip = zipModule();
     RegularFile file(fileName, limits.totalBytes);
     if (!file.refusal().isEmpty())
-        refuse("no regular file of a sane size");
-    const Archive archive(archive_read_new(), archive_read_free);
-    // Only the central directory tells where a ZIP archive ends: one cut
-    // short has none and is not read at all.
-    archive_read_support_format_zip_seekable(archive.get());
-    if (archive_read_open_fd(archive.get(), file.file().handle(), 64 * 1024) != ARCHIVE_OK)
-        refuse("no ZIP archive");
-
-    QList<ArchiveMember> members;
-    QSet<QString> names;
-    qint64 total = 0;
-    struct archive_entry *entry = nullptr;
-    for (int count = 1;; ++count) {
-        const int status = archive_read_next_header(archive.get(), &entry);
-        if (status == ARCHIVE_EOF)
-            return members;
-        if (status != ARCHIVE_OK)
-            refuse("a damaged entry");
-        if (count > limits.entries)
-            refuse("too many entries");
-        const char *utf8 = archive_entry_pathname_utf8(entry);
-        if (!utf8)
-            refuse("a name in no known encoding");
-        const QString path = QString::fromUtf8(utf8);
-        const auto type = archive_entry_filetype(entry);
-        if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || (type != AE_IFREG && type != AE_IFDIR))
-            refuse("a link or a special file");
-        if (!isPlainRelative(path, type == AE_IFDIR))
-            refuse("a name that is absolute or climbs out");
-        if (archive_entry_is_encrypted(entry))
-            refuse("an encrypted member");
-        if (type == AE_IFDIR)
-            continue;
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > limits.memberBytes)
-            refuse("a member larger than the limit");
-        if (names.contains(path.toCaseFolded()))
-            refuse("two members of one name");
-        names.insert(path.toCaseFolded());
-        members.append({QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')),
-                        memberBytes(archive.get(), limits, total)});
-    }
+        throw ArchiveRefused("no regular file of a sane size");
+    ZipContents contents = zip.read(file.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes});
+    if (contents.refusal)
+        throw ArchiveRefused(contents.refusal);
+    return std::move(contents.members);
 }
 
 void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)
 {
+    const ZipModule &zip = zipModule();
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(FileError::Kind::WriteFailed, fileName);
-    const Archive archive(archive_write_new(), archive_write_free);
-    archive_write_set_format_zip(archive.get());
-    // The archive ends where its last entry does, not padded to a tape block.
-    archive_write_set_bytes_in_last_block(archive.get(), 1);
-    // Names in UTF-8, flagged so, whatever the locale.
-    archive_write_set_options(archive.get(), "hdrcharset=UTF-8");
-    bool whole = archive_write_open(archive.get(), &file, nullptr, writeToSaveFile, nullptr) == ARCHIVE_OK;
-    const Entry entry(archive_entry_new(), archive_entry_free);
-    const time_t now = QDateTime::currentSecsSinceEpoch();
-    for (const ArchiveMember &member : members) {
-        if (!whole)
-            break;
-        archive_entry_clear(entry.get());
-        archive_entry_set_pathname_utf8(entry.get(), member.path.toUtf8().constData());
-        archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_perm(entry.get(), 0644);
-        archive_entry_set_mtime(entry.get(), now, 0);
-        archive_entry_set_size(entry.get(), member.bytes.size());
-        whole = archive_write_header(archive.get(), entry.get()) == ARCHIVE_OK
-            && archive_write_data(archive.get(), member.bytes.constData(), size_t(member.bytes.size()))
-                == la_ssize_t(member.bytes.size());
-    }
-    whole = archive_write_close(archive.get()) == ARCHIVE_OK && whole;
-    if (!whole || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !zip.write(file, members) || !file.commit())
         throw FileError(FileError::Kind::WriteFailed, fileName);
 }

@@ -2,22 +2,14 @@
 #pragma once
 
 #include "gamefolder/regularfile.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include "schemes/zip/zipmodule.h"
 
 #include <stdexcept>
 
-// A ZIP archive of a few files, read and written whole with libarchive. The
-// reader takes only what a shared scheme can hold: plain relative names and
-// regular files of a bounded size, count and total.
-
-struct ArchiveMember
-{
-    QString path; // relative, with slashes: "Moje/kocka.jpg"
-    QByteArray bytes;
-};
+// A ZIP archive of a few files, read and written whole by the ZIP module,
+// which the first read or write loads. The reader takes only what a shared
+// scheme can hold: plain relative names and regular files of a bounded
+// size, count and total.
 
 struct ArchiveLimits
 {
@@ -43,4 +35,5 @@ QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &l
 
 // Writes the members as a ZIP archive, names in UTF-8, replacing the file
 // only once the archive is whole. Throws FileError (WriteFailed).
+// Both throw FileError, refused, when the ZIP module cannot be loaded.
 void writeArchive(const QString &fileName, const QList<ArchiveMember> &members);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "music/core/soundsystemmodule.h"
+#include "platform/programmodule.h"
 #include "support/describedcase.h"
 
 namespace {
@@ -10,21 +10,21 @@ struct ModuleCase : cases::Described
     const char *module;
 };
 
-class SoundModule : public ::testing::TestWithParam<ModuleCase>
+class ProgramModule : public ::testing::TestWithParam<ModuleCase>
 {
 };
 
 // An installed program must never load a module from wherever it was built.
-TEST_P(SoundModule, IsTheBuiltOneOnlyForAProgramOfTheBuildTree)
+TEST_P(ProgramModule, IsTheBuiltOneOnlyForAProgramOfTheBuildTree)
 {
-    const QString module = soundModuleFor(QString::fromUtf8(GetParam().programDir), QStringLiteral("/src/pikol/build"),
-                                          QStringLiteral("/src/pikol/build/music/pikol-sdlsound.so"),
-                                          QStringLiteral("../lib/pikol/pikol-sdlsound.so"));
+    const QString module = moduleFileFor(QString::fromUtf8(GetParam().programDir), QStringLiteral("/src/pikol/build"),
+                                         QStringLiteral("/src/pikol/build/music/pikol-sdlsound.so"),
+                                         QStringLiteral("../lib/pikol/pikol-sdlsound.so"));
     EXPECT_EQ(module, QString::fromUtf8(GetParam().module)) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundModule,
+    Cases, ProgramModule,
     ::testing::Values(
         ModuleCase{"the program in the build tree", "/src/pikol/build", "/src/pikol/build/music/pikol-sdlsound.so"},
         ModuleCase{"a test deeper in it", "/src/pikol/build/tests/", "/src/pikol/build/music/pikol-sdlsound.so"},

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Where one of the program's modules is for a program in `programDir`: a
+// program of the build tree takes the module built there, any other the one
+// installed with it (`installedModuleFromProgram`, relative to the program).
+QString moduleFileFor(const QString &programDir, const QString &buildTree, const QString &builtModule,
+                      const QString &installedModuleFromProgram);
+
+// The folder of the running program, whether or not an application object
+// exists yet.
+QString programFolder();
