@@ -48,6 +48,9 @@ weston --debug --config="$XDG_RUNTIME_DIR/weston.ini" --backend=x11-backend.so -
 pids+=($!)
 scene() { timeout 10 weston-debug scene-graph 2>/dev/null; }
 wait_until "weston" eval 'scene | grep -q "background for output"'
+# Weston's X11 backend follows the X pointer only from the second move in
+# its window on: the first only enters it.
+xdotool mousemove 1 1 sleep 0.3 mousemove 2 2
 
 log="$folder/wayland.log"
 (cd "$folder" && SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program" 2>"$log") &
@@ -66,7 +69,11 @@ window_titled() { toplevels | awk -v re="$1" '{ t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ 
 shown() { [[ -n "$(window_titled "$1")" ]]; }
 on_top() { toplevels | head -n 1 | cut -d' ' -f5- | grep -qE "$1"; }
 alive() { kill -0 "$game" 2>/dev/null; }
-no_protocol_error() { ! grep -qE 'error [0-9]+:|wl_display@1\.error|fatal error' "$log"; }
+# The protocol log as libwayland before 1.23 writes it: later ones put the
+# event queue's name after the time ("{Default Queue}") and name objects
+# "wl_surface#12", not "wl_surface@12".
+protocol_log() { sed -E 's/^(\[ *[0-9.]+\]) \{[^}]*\} /\1 /; s/([a-z0-9_]+|\[unknown\])#([0-9]+)/\1@\2/g' "$log"; }
+no_protocol_error() { ! protocol_log | grep -qE 'error [0-9]+:|wl_display@1\.error|fatal error'; }
 
 # Qt's title bar is 30 pixels high, its other edges 3 wide; the boxes are
 # 18 pixels wide, from the right: close, maximise, minimise.
@@ -108,7 +115,7 @@ frame_times() {
              s/^\[ *([0-9.]+)\] +-> xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/\1 title \2 \3/p
              s/^\[ *([0-9.]+)\] +-> wl_surface@([0-9]+)\.attach\(wl_buffer@.*/\1 attach \2/p
              s/^\[ *([0-9.]+)\] +-> wl_surface@([0-9]+)\.commit\(\)$/\1 commit \2/p
-             s/^\[ *([0-9.]+)\] +-> xdg_toplevel@([0-9]+)\.destroy\(\)$/\1 destroy \2/p' "$log" |
+             s/^\[ *([0-9.]+)\] +-> xdg_toplevel@([0-9]+)\.destroy\(\)$/\1 destroy \2/p' <(protocol_log) |
         awk '$2 == "surface" { surface[$3] = $4 }
              $2 == "toplevel" { toplevel[$4] = surface[$3] }
              $2 == "title" && !splash && $0 ~ / title [0-9]+ PIKOL$/ { splash = $3; splash_surface = toplevel[$3] }
@@ -190,7 +197,7 @@ keyboard_in() {
              s/^\[ *[0-9.]+\] +-> xdg_surface@([0-9]+)\.get_toplevel\(new id xdg_toplevel@([0-9]+)\)$/toplevel \1 \2/p
              s/^\[ *[0-9.]+\] +-> xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/title \1 \2/p
              s/^\[ *[0-9.]+\] +wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+),.*/enter \1/p
-             s/^\[ *[0-9.]+\] +wl_keyboard@[0-9]+\.leave\(.*/leave/p' "$log" |
+             s/^\[ *[0-9.]+\] +wl_keyboard@[0-9]+\.leave\(.*/leave/p' <(protocol_log) |
         awk -v wanted="$1" '
             $1 == "surface" { surface[$2] = $3 }
             $1 == "toplevel" { toplevel[$3] = surface[$2] }
