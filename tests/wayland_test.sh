@@ -208,21 +208,22 @@ keyboard_in() {
 }
 
 # Brings a window forward by a click on a part of its title bar (or of its
-# lower edge) that the main window does not cover.
+# lower edge) that the window in front does not cover; where the compositor
+# puts each window is its own choice.
 bring_forward() {
-    local title=$1 geometry main_at x y
+    local title=$1 geometry front_at x y
     geometry=($(window_titled "$title"))
-    main_at=($(window_titled "$main"))
+    front_at=($(toplevels | head -n 1 | cut -d' ' -f1-4))
     for y in $((geometry[1] + 15)) $((geometry[1] + geometry[3] - 2)); do
         for ((x = geometry[0] + 5; x < geometry[0] + geometry[2] - 75; x += 10)); do
-            if ((x < main_at[0] || x >= main_at[0] + main_at[2] || y < main_at[1] || y >= main_at[1] + main_at[3])); then
+            if ((x < front_at[0] || x >= front_at[0] + front_at[2] || y < front_at[1] || y >= front_at[1] + front_at[3])); then
                 xdotool mousemove "$x" "$y" click 1
                 wait_until "the $title in front" on_top "$title"
                 return
             fi
         done
     done
-    echo "the main window covers $title"
+    echo "the window in front covers $title"
     return 1
 }
 # Closes a window with its close box; the keyboard goes back to the window
@@ -240,8 +241,7 @@ close_back_to() {
 # compositor lets it (weston 10 has no activation protocol); said, not checked.
 open_again() {
     local what=$1 x=$2 title=$3
-    click_in "$main" 300 180
-    wait_until "the main window in front" on_top "$main"
+    on_top "$main" || bring_forward "$main"
     click_in "$main" "$x" 141
     sleep 1
     if on_top "$title"; then
