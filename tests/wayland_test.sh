@@ -208,15 +208,17 @@ keyboard_in() {
 }
 
 # Brings a window forward by a click on a part of its title bar (or of its
-# lower edge) that the window in front does not cover; where the compositor
+# lower edge) that the window in front does not cover, nor the margin around
+# it where Qt's frame takes the pointer for resizing; where the compositor
 # puts each window is its own choice.
 bring_forward() {
-    local title=$1 geometry front_at x y
+    local title=$1 geometry front_at x y margin=10
     geometry=($(window_titled "$title"))
     front_at=($(toplevels | head -n 1 | cut -d' ' -f1-4))
     for y in $((geometry[1] + 15)) $((geometry[1] + geometry[3] - 2)); do
         for ((x = geometry[0] + 5; x < geometry[0] + geometry[2] - 75; x += 10)); do
-            if ((x < front_at[0] || x >= front_at[0] + front_at[2] || y < front_at[1] || y >= front_at[1] + front_at[3])); then
+            if ((x < front_at[0] - margin || x >= front_at[0] + front_at[2] + margin ||
+                y < front_at[1] - margin || y >= front_at[1] + front_at[3] + margin)); then
                 xdotool mousemove "$x" "$y" click 1
                 wait_until "the $title in front" on_top "$title"
                 return
