@@ -240,7 +240,8 @@ close_back_to() {
         wait_until "the keyboard in the $what's opener" keyboard_in "$opener"
 }
 # Opened again while it is open, a window only comes forward where the
-# compositor lets it (weston 10 has no activation protocol); said, not checked.
+# compositor lets it (weston 10 and 14 have no activation protocol); said,
+# not checked.
 open_again() {
     local what=$1 x=$2 title=$3
     on_top "$main" || bring_forward "$main"
