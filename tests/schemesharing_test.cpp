@@ -17,8 +17,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <clocale>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -374,5 +376,60 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     nullptr}),
     cases::ByDescription());
+
+struct CharacterTypeCase : cases::Described
+{
+    const char *locale;
+};
+
+// The process's character type for one case, and back afterwards.
+class WithCharacterType
+{
+public:
+    explicit WithCharacterType(const char *locale)
+        : m_previous(std::setlocale(LC_CTYPE, nullptr))
+        , m_set(std::setlocale(LC_CTYPE, locale) != nullptr)
+    {
+    }
+    ~WithCharacterType() { std::setlocale(LC_CTYPE, m_previous.c_str()); }
+    WithCharacterType(const WithCharacterType &) = delete;
+    WithCharacterType &operator=(const WithCharacterType &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    std::string m_previous;
+    bool m_set;
+};
+
+class ArchiveNames : public ::testing::TestWithParam<CharacterTypeCase>
+{
+};
+
+// Names written and read come back whole in any locale the game may be run
+// in, one whose characters are ASCII among them.
+TEST_P(ArchiveNames, ComeBackAsWrittenWhateverTheCharacterType)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Výlet.pikol"));
+    const QList<ArchiveMember> written{{QStringLiteral("Výlet na hory.schm"), "foto.png\r\n"},
+                                       {QStringLiteral("Výlet na hory/Žluťoučký kůň.png"), "picture"}};
+    QList<ArchiveMember> read;
+    {
+        const WithCharacterType characterType(GetParam().locale);
+        ASSERT_TRUE(characterType.isSet()) << GetParam();
+        writeArchive(file, written);
+        read = readArchive(file);
+    }
+    ASSERT_EQ(read.size(), written.size()) << GetParam();
+    for (qsizetype member = 0; member < written.size(); ++member) {
+        EXPECT_EQ(read[member].path, written[member].path) << GetParam();
+        EXPECT_EQ(read[member].bytes, written[member].bytes) << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ArchiveNames,
+                         ::testing::Values(CharacterTypeCase{{"the C locale"}, "C"},
+                                           CharacterTypeCase{{"C.UTF-8"}, "C.UTF-8"}),
+                         cases::ByDescription());
 
 } // namespace

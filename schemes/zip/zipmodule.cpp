@@ -8,6 +8,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <clocale>
 #include <memory>
 
 namespace {
@@ -25,6 +26,33 @@ struct Refusal
 {
     throw Refusal{why};
 }
+
+// libarchive passes names through the character set of the thread's locale,
+// and one that cannot hold a name (the C locale's ASCII) makes the entry
+// damaged: while it reads or writes, this thread's characters are UTF-8's,
+// whatever locale the program runs in.
+class Utf8Characters
+{
+public:
+    Utf8Characters()
+        : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
+        , m_previous(m_utf8 ? uselocale(m_utf8) : locale_t(nullptr))
+    {
+    }
+    ~Utf8Characters()
+    {
+        if (m_utf8) {
+            uselocale(m_previous);
+            freelocale(m_utf8);
+        }
+    }
+    Utf8Characters(const Utf8Characters &) = delete;
+    Utf8Characters &operator=(const Utf8Characters &) = delete;
+
+private:
+    locale_t m_utf8;
+    locale_t m_previous;
+};
 
 // A relative name whose every part is a plain name. Backslashes count as
 // slashes, as Windows' archivers may write them.
@@ -112,6 +140,7 @@ QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
 
 ZipContents read(int fd, const ZipBounds &bounds)
 {
+    const Utf8Characters utf8;
     try {
         return {readMembers(fd, bounds)};
     } catch (const Refusal &refusal) {
@@ -121,6 +150,7 @@ ZipContents read(int fd, const ZipBounds &bounds)
 
 bool write(QIODevice &out, const QList<ArchiveMember> &members)
 {
+    const Utf8Characters utf8;
     const Archive archive(archive_write_new(), archive_write_free);
     archive_write_set_format_zip(archive.get());
     // The archive ends where its last entry does, not padded to a tape block.
