@@ -155,7 +155,9 @@ TEST_F(SchemeMaking, OffersThePictureFolderAsAnAllowedFreeName)
     writeBytes(QStringLiteral("Dovolená.schm"), {});
     const std::pair<const char *, const char *> cases[] = {
         {"Zahrada", "Zahrada"}, {"Dovolená", "Dovolená 2"}, {"Fotky: léto", "Fotky léto"},
-        {"..skryté. ", "skryté"}, {"***", ""}};
+        {"..skryté. ", "skryté"}, {"***", ""},
+        // A no-break space or an ideographic one is white space to the dialog, which trims it.
+        {"Dovolená\u00a0", "Dovolená 2"}, {",\u00a0", ","}, {"\u3000Zahrada .\u2003", "Zahrada"}};
     for (const auto &[folder, offered] : cases)
         EXPECT_EQ(proposedSchemeName(QString::fromUtf8(folder)), QString::fromUtf8(offered)) << folder;
 }

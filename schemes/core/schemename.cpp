@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -80,6 +81,11 @@ QString proposedSchemeName(const QString &folderName)
 {
     QString name = folderName;
     name.removeIf(isForbiddenInNames);
-    name.remove(QRegularExpression(QStringLiteral("^[\\s.]+|[\\s.]+$")));
+    // White space as trimmed() sees it, a no-break space too: the dialog
+    // trims what it hands on, so an offered name must not change by that.
+    const auto isEdge = [](QChar character) { return character.isSpace() || character == u'.'; };
+    const auto first = std::find_if_not(name.cbegin(), name.cend(), isEdge);
+    const auto last = std::find_if_not(name.crbegin(), std::make_reverse_iterator(first), isEdge).base();
+    name = QString(first, last - first);
     return name.isEmpty() ? name : freeSchemeName(name);
 }
