@@ -19,9 +19,9 @@ fi
 # ASan keeps the call stack of every allocation it has seen, for its reports.
 # Past the allocating function those stacks run through Debian's libraries
 # and nearly every one is new (the item reader: 570,425 in 10,000 inputs),
-# so a long run grew by a gigabyte and ran at half its speed. Two frames keep
-# the store small and leaks still found; running a finding again (the
-# command printed) shows the whole stacks.
+# so in half an hour a run grew to over a gigabyte and slowed to half its
+# speed or less. Two frames keep the store small and leaks still found;
+# running a finding again (the command printed) shows the whole stacks.
 export ASAN_OPTIONS=malloc_context_size=2${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
