@@ -24,15 +24,8 @@ start_session "$@"
 mkdir "$folder/pictures"
 cp "$folder/kostka1.jpg" "$folder/pictures/one.jpg"
 
-# The window manager first, alone on the screen; what it says is shown if it
-# never manages the screen.
-openbox >"$folder/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]; }
-wait_until openbox wm_running || {
-    cat "$folder/openbox.log"
-    exit 1
-}
+# The window manager first, alone on the screen.
+start_openbox
 "$bus_launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$(dirname "$0")/screenreaderbus.py" "$program" "$folder" "$folder/pictures/one.jpg"

@@ -16,8 +16,6 @@ fi
 
 start_session "$@"
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 # The shown window whose title matches, in decimal.
 window_titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [[ -n "$(window_titled "$1")" ]]; }
@@ -34,10 +32,7 @@ on_top() { [[ "$(stacking | tail -n 1)" == "$1" ]]; }
 states() { xprop -id "$1" _NET_WM_STATE; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR; }
 
-
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_until "openbox to manage the screen" wm_running
+start_openbox
 
 (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$program") &
 pids+=($!)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the program in a session of their own share,
 # sourced by them: the check for their tools, a copy of the game folder that
-# goes away with every process they started, their checks, and waiting on a
-# busy machine.
+# goes away with every process they started, their checks, waiting on a
+# busy machine, and openbox.
 
 # need_tools TOOL...: exits with 77 (skipped) naming the first one missing.
 need_tools() {
@@ -60,4 +60,22 @@ wait_until() {
         fi
         sleep 0.2
     done
+}
+
+# start_openbox: starts openbox, ended with the session, and waits until it
+# manages the screen; if it never does, shows what it said and exits.
+start_openbox() {
+    local log
+    log="$(mktemp)"
+    temporary+=("$log")
+    openbox >"$log" 2>&1 &
+    pids+=($!)
+    wait_until "openbox to manage the screen" openbox_manages_the_screen || {
+        cat "$log"
+        exit 1
+    }
+}
+
+openbox_manages_the_screen() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]
 }
