@@ -7,10 +7,15 @@
 #include "platform/timerservice.h"
 
 // What the windows use of the machine the program runs on: real time, the
-// desktop's programs and the registry entries this machine stands in for.
-// Tests hand the windows doubles instead.
+// desktop's programs (started in the game folder) and the registry entries
+// this machine stands in for. Tests hand the windows doubles instead.
 struct Desktop
 {
+    explicit Desktop(const QString &gameFolder)
+        : launcher(gameFolder)
+    {
+    }
+
     RealTimerService timers;
     DesktopLauncher launcher;
     RegistryStore registry = machineRegistry();

@@ -44,24 +44,25 @@ int main(int argc, char *argv[])
 
     // A shared scheme to bring in, named as the caller's folder names it.
     const QString sharedScheme = sharedSchemeArgument(QApplication::arguments());
-    // The game works in its current folder; pick that folder before any window opens.
-    const QString error = enterGameFolder({ActiveScheme::storeFileName, QDir::currentPath(),
-                                           shippedGameFolder(QApplication::applicationDirPath()),
-                                           userGameFolder(QProcessEnvironment::systemEnvironment())});
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    // The folder the game plays in, picked before any window opens.
+    const OpenedGameFolder opened = openGameFolder({ActiveScheme::storeFileName, QDir::currentPath(),
+                                                   shippedGameFolder(QApplication::applicationDirPath()),
+                                                   userGameFolder(QProcessEnvironment::systemEnvironment())});
+    if (!opened.folder) {
+        std::fprintf(stderr, "%s\n", opened.error.toLocal8Bit().constData());
         return 1;
     }
+    const GameFolder &gameFolder = *opened.folder;
 
-    Desktop desktop;
+    Desktop desktop(gameFolder.path());
     const HandbookKey handbookKey(desktop.launcher);
 
     // The splash opens the main window when its time is up; main keeps it
     // until the program ends. The splash deletes itself when it closes.
     std::unique_ptr<Form1> mainWindow;
     auto *splash = new frmSplash(desktop.timers, [&] {
-        mainWindow = std::make_unique<Form1>(desktop.timers, desktop.launcher, desktop.registry,
-                                             std::make_unique<SdlMediaPlayer>());
+        mainWindow = std::make_unique<Form1>(gameFolder, desktop.timers, desktop.launcher, desktop.registry,
+                                             std::make_unique<SdlMediaPlayer>(gameFolder));
         mainWindow->show();
         if (!sharedScheme.isEmpty())
             mainWindow->addSharedScheme(sharedScheme);
@@ -73,10 +74,10 @@ int main(int argc, char *argv[])
     // scheme change cut short is finished or undone, and what saves cut short
     // left behind cleared away, before the main window reads Obr.ini.
     std::jthread soundLoading;
-    QTimer::singleShot(0, [&soundLoading] {
+    QTimer::singleShot(0, [&soundLoading, &gameFolder] {
         QGuiApplication::sync();
         soundLoading = std::jthread(preloadSoundSystem, QCoreApplication::applicationDirPath());
-        finishInterruptedStep();
+        finishInterruptedStep(gameFolder);
     });
     const int exitCode = app.exec();
     mainWindow.reset();

@@ -48,7 +48,7 @@ void resetPeakResident()
 
 // Six large pictures, each a gradient in its face's colour, dated back as
 // pictures that came with a game are.
-void writeLargePictures(int side)
+void writeLargePictures(const QDir &folder, int side)
 {
     QImage picture(side, side, QImage::Format_RGB32);
     for (int face = 1; face <= 6; ++face) {
@@ -58,13 +58,13 @@ void writeLargePictures(int side)
         gradient.setColorAt(1, Qt::black);
         painter.fillRect(picture.rect(), gradient);
         painter.end();
-        const QString name = QString::number(face) + QStringLiteral(".jpg");
+        const QString name = folder.filePath(QString::number(face) + QStringLiteral(".jpg"));
         picture.save(name, "JPEG", 90);
         QFile file(name);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
     }
-    QFile scheme(QStringLiteral("Obr.ini"));
+    QFile scheme(folder.filePath(QStringLiteral("Obr.ini")));
     scheme.open(QIODevice::WriteOnly);
     scheme.write("1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n");
 }
@@ -81,8 +81,7 @@ int main(int argc, char *argv[])
     const int seconds = argc > 2 ? std::stoi(argv[2]) : 20;
 
     QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    writeLargePictures(side);
+    writeLargePictures(QDir(folder.path()), side);
     const double peakWhileWriting = peakResidentMb();
     resetPeakResident();
 
@@ -91,7 +90,7 @@ int main(int argc, char *argv[])
     RegistryStore registry;
     QElapsedTimer loading;
     loading.start();
-    Form1 form(clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
+    Form1 form(GameFolder(folder.path()), clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
     form.show();
     QCoreApplication::processEvents();
     form.findChild<QPushButton *>(QStringLiteral("Command1"))->click();

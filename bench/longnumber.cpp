@@ -22,7 +22,7 @@ int main()
         if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(digits - 1, '0') + "1\r\n") < 0)
             return 1;
         file.close();
-        ItemReader reader(fileName);
+        ItemReader reader(GameFolder(folder.path()), fileName);
         QElapsedTimer timer;
         timer.start();
         const auto value = reader.readValue();

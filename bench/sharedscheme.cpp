@@ -31,26 +31,23 @@ int main(int argc, char *argv[])
     for (const QString &photo : arguments.mid(2))
         photos << QFileInfo(photo).absoluteFilePath();
 
-    const QString start = QDir::currentPath();
     QTemporaryDir maker;
-    QDir::setCurrent(maker.path());
-    makeScheme(QStringLiteral("Moje"), photos);
+    const GameFolder makersFolder(maker.path());
+    makeScheme(makersFolder, QStringLiteral("Moje"), photos);
     QElapsedTimer shared;
     shared.start();
-    shareScheme(QStringLiteral("Moje.schm"), sharedFile);
+    shareScheme(makersFolder, QStringLiteral("Moje.schm"), sharedFile);
     std::printf("shared file: %.1f MB, written in %lld ms\n", double(QFileInfo(sharedFile).size()) / (1024 * 1024),
                 shared.elapsed());
 
     std::vector<qint64> imports;
     for (int round = 0; round < 5; ++round) {
         QTemporaryDir gameFolder;
-        QDir::setCurrent(gameFolder.path());
         QElapsedTimer import;
         import.start();
-        const MadeScheme made = addSharedScheme(sharedFile);
+        const MadeScheme made = addSharedScheme(GameFolder(gameFolder.path()), sharedFile);
         imports.push_back(import.elapsed());
         std::printf("import %d: %lld ms (%s)\n", round + 1, imports.back(), qPrintable(made.fileName));
-        QDir::setCurrent(start);
     }
     std::sort(imports.begin(), imports.end());
     std::printf("import median: %lld ms\n", imports[imports.size() / 2]);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(encodeWindows1250(decodeWindows1250(bytes)) == bytes);
 
     const InputFolder folder(QStringLiteral("items.txt"), data, size);
-    ItemReader reader(QStringLiteral("items.txt"));
+    ItemReader reader(folder.game(), QStringLiteral("items.txt"));
     QStringList items;
     // Every read consumes at least one byte, so there are no more reads than bytes.
     while (auto item = reader.read()) {
@@ -25,16 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     require(!reader.read());
 
-    ItemWriter writer(QStringLiteral("written.txt"));
+    ItemWriter writer(folder.game(), QStringLiteral("written.txt"));
     for (const QString &item : items)
         writer.writeReadable(item);
     writer.commit();
-    ItemReader again(QStringLiteral("written.txt"));
+    ItemReader again(folder.game(), QStringLiteral("written.txt"));
     for (const QString &item : items)
         require(again.read() == item);
     require(!again.read());
 
-    ItemReader values(QStringLiteral("items.txt"));
+    ItemReader values(folder.game(), QStringLiteral("items.txt"));
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto value = values.readValue();
         require(value.has_value());

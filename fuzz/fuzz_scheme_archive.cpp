@@ -5,42 +5,25 @@
 
 #include "inputfolder.h"
 #include "gamefolder/fileerror.h"
-#include "gamefolder/filenames.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schemesharing.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-constexpr QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
-// The folder is the fuzzer's for every input: what one brought in goes.
-void removeAllButTheInput()
-{
-    for (const QFileInfo &entry : QDir().entryInfoList(everything)) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const InputFolder folder(QStringLiteral("ukazka.pikol"), data, size);
-    const QStringList before = QDir().entryList(everything);
+    const GameFolder &game = folder.game();
+    const QStringList before = folder.entries();
     try {
-        const MadeScheme made = addSharedScheme(QStringLiteral("ukazka.pikol"));
+        const MadeScheme made = addSharedScheme(game, game.filePath(QStringLiteral("ukazka.pikol")));
         const QString ownFolder = QFileInfo(made.fileName).completeBaseName();
-        for (const QString &picture : readSchemeFile(made.fileName))
-            require(picture.startsWith(ownFolder + QLatin1Char('\\')) && QFileInfo(findGameFile(picture)).isFile());
+        for (const QString &picture : readSchemeFile(game, made.fileName)) {
+            const auto found = game.status(game.find(picture), true);
+            require(picture.startsWith(ownFolder + QLatin1Char('\\')) && found && S_ISREG(found->st_mode));
+        }
     } catch (const FileError &) {
-        require(QDir().entryList(everything) == before);
+        require(folder.entries() == before);
     }
-    removeAllButTheInput();
     return 0;
 }

@@ -9,11 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const InputFolder folder(QStringLiteral("ukazka.schm"), data, size);
-    const QStringList items = readSchemeItems(QStringLiteral("ukazka.schm"));
+    const QStringList items = readSchemeItems(folder.game(), QStringLiteral("ukazka.schm"));
     require(items.size() <= schemeFaceCount);
-    require(previewPictureName(QStringLiteral("ukazka.schm")) == (items.isEmpty() ? QString() : items.last()));
+    require(previewPictureName(folder.game(), QStringLiteral("ukazka.schm")) == (items.isEmpty() ? QString() : items.last()));
     try {
-        const SchemeNames names = readSchemeFile(QStringLiteral("ukazka.schm"));
+        const SchemeNames names = readSchemeFile(folder.game(), QStringLiteral("ukazka.schm"));
         require(items.size() == schemeFaceCount);
         for (int face = 0; face < schemeFaceCount; ++face)
             require(names[std::size_t(face)] == items[face]);

@@ -6,13 +6,13 @@
 // may not.
 
 #include "inputfolder.h"
+#include "gamefolder/stalesaves.h"
 #include "schemes/core/picturesinuse.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemename.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -35,7 +35,7 @@ QByteArray picture()
 bool mayBeOffered(const QString &name)
 {
     return name == name.trimmed() && std::none_of(name.begin(), name.end(), isForbiddenInNames)
-        && !name.startsWith(u'.') && !name.endsWith(u'.');
+        && !name.startsWith(u'.') && !name.endsWith(u'.') && !isUnfinishedSave(name);
 }
 
 } // namespace
@@ -47,23 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                              std::size_t(pictureBytes.size()));
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const QString offered = proposedSchemeName(text);
+    const GameFolder &game = folder.game();
+    const QString offered = proposedSchemeName(game, text);
     require(offered.isEmpty() || mayBeOffered(offered));
 
     const QString name = text.trimmed();
     if (schemeNameRefusal(name))
         return 0;
-    const MadeScheme made = makeScheme(name, {QFileInfo(pictureName).absoluteFilePath()});
+    const MadeScheme made = makeScheme(game, name, {game.filePath(pictureName)});
     require(made.fileName == name + schemeFileSuffix);
-    const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = folder.entries();
     require(entries.size() == 3 && entries.contains(made.fileName) && entries.contains(name));
-    require(QFileInfo(made.fileName).isFile() && QFileInfo(name).isDir());
+    const auto scheme = game.status(made.fileName);
+    require(scheme && S_ISREG(scheme->st_mode) && game.isFolder(name));
     require(QFileInfo(made.fileName).completeBaseName() == name);
 
-    const QString ownFolder = QFileInfo(ownPictureFolder(made.fileName)).canonicalFilePath();
-    require(!ownFolder.isEmpty() && ownFolder == QFileInfo(name).canonicalFilePath());
-    const QString copy = QFileInfo(name + QLatin1Char('/') + pictureName).canonicalFilePath();
-    for (const QString &face : readSchemeFile(made.fileName))
-        require(pictureFile(face) == copy);
+    const QString ownFolder = QFileInfo(game.filePath(ownPictureFolder(game, made.fileName))).canonicalFilePath();
+    require(!ownFolder.isEmpty() && ownFolder == QFileInfo(game.filePath(name)).canonicalFilePath());
+    const QString copy = QFileInfo(game.filePath(name + QLatin1Char('/') + pictureName)).canonicalFilePath();
+    for (const QString &face : readSchemeFile(game, made.fileName))
+        require(pictureFile(game, face) == copy);
     return 0;
 }

@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const InputFolder folder(TrackChoice::storeFileName, data, size);
-    const QString track = TrackChoice::restore();
+    const QString track = TrackChoice::restore(folder.game());
     // Prefix and name joined may hold a quote and what needs quoting
     // together, which no single item can; such a name reads back otherwise.
     if (track.contains(u'"') && ItemWriter::needsQuotes(track))
         return 0;
-    TrackChoice::record(track);
-    require(TrackChoice::restore() == track);
+    TrackChoice::record(folder.game(), track);
+    require(TrackChoice::restore(folder.game()) == track);
     return 0;
 }

@@ -13,7 +13,9 @@ struct DiskCalls
     ssize_t (*write)(int fd, const void *data, std::size_t size);
     int (*syncData)(int fd);
     int (*syncFolder)(int fd);
-    int (*rename)(const char *from, const char *to);
+    int (*rename)(int fromFolder, const char *from, int toFolder, const char *to);
+    // Gives a file that has no name yet (O_TMPFILE) its name, as linkat() does.
+    int (*link)(int fromFolder, const char *from, int toFolder, const char *to, int flags);
 };
 
 DiskCalls &diskCalls();

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/filenames.h"
+#include "gamefolder/gamefolder.h"
 #include "platform/localpath.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <optional>
 
-#include <sys/stat.h>
+// The name as found as Windows found it:
+//  - the name as it is spelled, when that exists (no folder is listed then),
+//    backslashes and all where a file of this system is named so;
+//  - else each part of it without regard to letter case, the first in byte
+//    order where several names differ only in case ("obrazky\kostka1.jpg"
+//    finds "Obrazky/Kostka1.JPG");
+//  - a Windows absolute name ("C:\PIKOL\OBR\1.JPG", "\\server\share\...")
+//    by the longest trailing part of it found in the game folder
+//    ("PIKOL/OBR/1.JPG", else "OBR/1.JPG", else "1.JPG").
+// An absolute name of this system is used as it is. A name that matches
+// nothing comes back as localFileName gives it, for the caller to report.
 
 namespace {
-
-bool exists(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
 
 QString joined(const QString &folder, const QString &name)
 {
@@ -26,11 +29,9 @@ QString joined(const QString &folder, const QString &name)
 
 // The entry of a folder that is the name but for letter case; of several,
 // the first in byte order.
-std::optional<QString> caseVariant(const QString &folder, const QString &name)
+std::optional<QString> caseVariant(const GameFolder &game, const QString &folder, const QString &name)
 {
-    const QStringList entries = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::NoSort);
+    const QStringList entries = game.entries(folder);
     std::optional<QString> first;
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0
@@ -42,12 +43,12 @@ std::optional<QString> caseVariant(const QString &folder, const QString &name)
 
 // The path the parts lead to from a folder, each part as spelled where it
 // exists, else its first case variant.
-std::optional<QString> followParts(QString path, const QStringList &parts)
+std::optional<QString> followParts(const GameFolder &game, QString path, const QStringList &parts)
 {
     for (const QString &part : parts) {
-        if (exists(joined(path, part))) {
+        if (game.exists(joined(path, part))) {
             path = joined(path, part);
-        } else if (const auto variant = caseVariant(path, part)) {
+        } else if (const auto variant = caseVariant(game, path, part)) {
             path = joined(path, *variant);
         } else {
             return std::nullopt;
@@ -63,7 +64,7 @@ bool hasDriveLetter(const QString &name)
 
 } // namespace
 
-QString findGameFile(const QString &name)
+QString GameFolder::find(const QString &name) const
 {
     // Copied from Windows, a name may hold a backslash on this system.
     if (name.contains(QLatin1Char('\\')) && exists(name))
@@ -75,13 +76,13 @@ QString findGameFile(const QString &name)
     if (local.startsWith(QLatin1Char('/')) && !network)
         return local;
     if (!network && !hasDriveLetter(local))
-        return followParts({}, local.split(QLatin1Char('/'), Qt::SkipEmptyParts)).value_or(local);
+        return followParts(*this, {}, local.split(QLatin1Char('/'), Qt::SkipEmptyParts)).value_or(local);
 
     // What stood in front of the game folder on Windows is unknown: the
     // longest trailing part that is found here is the file.
     const QStringList parts = local.mid(2).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype first = 0; first < parts.size(); ++first) {
-        if (const auto found = followParts({}, parts.sliced(first)))
+        if (const auto found = followParts(*this, {}, parts.sliced(first)))
             return *found;
     }
     return local;

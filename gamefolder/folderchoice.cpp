@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/folderchoice.h"
 
+#include "gamefolder/fileerror.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -64,14 +66,17 @@ GameFolderChoice prepareGameFolder(const GameFolderPlaces &places)
     return {places.user, {}};
 }
 
-QString enterGameFolder(const GameFolderPlaces &places)
+OpenedGameFolder openGameFolder(const GameFolderPlaces &places)
 {
     const GameFolderChoice choice = prepareGameFolder(places);
     if (choice.folder.isEmpty())
-        return choice.error;
-    if (!QDir::setCurrent(choice.folder))
-        return cannot(QCoreApplication::translate("GameFolder", "vstoupit do herní složky"), choice.folder);
-    return {};
+        return {std::nullopt, choice.error};
+    try {
+        return {GameFolder(choice.folder), {}};
+    } catch (const FileError &) {
+        return {std::nullopt,
+                cannot(QCoreApplication::translate("GameFolder", "vstoupit do herní složky"), choice.folder)};
+    }
 }
 
 QString userGameFolder(const QProcessEnvironment &environment)

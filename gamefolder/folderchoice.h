@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 
-// Which folder the program plays in, chosen before any window opens. The
-// game itself always works in its current folder; this step only picks that
-// folder and, for an installed program, fills the user's own copy of the
-// shipped game folder.
+#include <optional>
+
+// Which folder the program plays in, chosen before any window opens: the
+// folder it was started in when that is a game folder, else, for an
+// installed program, the user's own copy of the shipped game folder, filled
+// here.
 
 struct GameFolderPlaces
 {
@@ -28,9 +32,14 @@ struct GameFolderChoice
 // file it lacks; a file the user has is never overwritten.
 GameFolderChoice prepareGameFolder(const GameFolderPlaces &places);
 
-// Prepares the folder and makes it the current one; returns why it could
-// not, in Czech, or an empty text.
-QString enterGameFolder(const GameFolderPlaces &places);
+struct OpenedGameFolder
+{
+    std::optional<GameFolder> folder; // nothing when the step failed
+    QString error;                    // why, in Czech, for stderr
+};
+
+// Prepares the folder and opens it.
+OpenedGameFolder openGameFolder(const GameFolderPlaces &places);
 
 // Copies every file of the shipped folder, with its subfolders, that the game
 // folder lacks; a file the game folder has is never overwritten. Returns why

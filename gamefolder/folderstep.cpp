@@ -3,10 +3,8 @@
 
 #include "gamefolder/diskcalls.h"
 #include "gamefolder/fileerror.h"
-#include "gamefolder/insidegamefolder.h"
 #include "gamefolder/regularfile.h"
 #include "gamefolder/stalesaves.h"
-#include "gamefolder/trash.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +27,6 @@ namespace {
 constexpr char renameAction[] = "rename";
 constexpr char trashAction[] = "trash";
 
-QByteArray relativeToGameFolder(const QByteArray &path)
-{
-    const QString gameFolder = QDir::current().canonicalPath();
-    return QFile::encodeName(QDir(gameFolder).relativeFilePath(QFile::decodeName(path)));
-}
-
 // A name a list may hold: below the game folder, spelled plainly.
 bool isPlainRelative(const QString &path)
 {
@@ -42,36 +34,29 @@ bool isPlainRelative(const QString &path)
         && path != QLatin1String("..") && !path.startsWith(QLatin1String("../"));
 }
 
-bool exists(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
 // What a step renames: a marked name to the name it stands for, in the same
 // folder of the game folder.
-bool isStepRename(const QString &from, const QString &to)
+bool isStepRename(const GameFolder &game, const QString &from, const QString &to)
 {
     const QFileInfo marked(from);
     return isPlainRelative(from) && isPlainRelative(to) && isUnfinishedSave(marked.fileName())
         && finishedName(marked.fileName()) == QFileInfo(to).fileName() && marked.path() == QFileInfo(to).path()
-        && !realPathInGameFolder(QFile::encodeName(marked.path())).isEmpty();
+        && !game.realPathInside(marked.path()).isEmpty();
 }
 
 // A folder never takes the place of another.
-bool putInPlace(const QString &from, const QString &to)
+bool putInPlace(const GameFolder &game, const QString &from, const QString &to)
 {
-    const QFileInfo marked(from);
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (marked.isDir() && !marked.isSymLink()) {
-        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (game.isFolder(from)) {
+        if (::renameat2(game.fd(), source.constData(), game.fd(), target.constData(), RENAME_NOREPLACE) == 0)
             return true;
         // A file system without that flag: the folder is only checked first.
-        if (errno != EINVAL || exists(to))
+        if (errno != EINVAL || game.exists(to))
             return false;
     }
-    return diskCalls().rename(source.constData(), target.constData()) == 0;
+    return diskCalls().rename(game.fd(), source.constData(), game.fd(), target.constData()) == 0;
 }
 
 struct Outcome
@@ -86,7 +71,7 @@ struct Outcome
 // meanwhile (another game made a scheme of that name), nothing more is done:
 // folders come first, so nothing was put in place yet, and the marked names
 // left go with the sweep.
-Outcome carryOut(const QByteArray &list)
+Outcome carryOut(const GameFolder &game, const QByteArray &list)
 {
     Outcome outcome;
     QSet<QString> changedFolders;
@@ -97,20 +82,20 @@ Outcome carryOut(const QByteArray &list)
             const QString from = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
             const QString to = QFile::decodeName(QByteArray::fromPercentEncoding(fields[2]));
             // Done already, or nothing a step does.
-            if (!exists(from) || !isStepRename(from, to))
+            if (!game.exists(from) || !isStepRename(game, from, to))
                 continue;
-            if (!putInPlace(from, to)) {
+            if (!putInPlace(game, from, to)) {
                 outcome.failed = to;
                 break;
             }
             changedFolders.insert(QFileInfo(to).path());
         } else if (fields.size() == 2 && fields[0] == trashAction) {
             const QString file = QFile::decodeName(QByteArray::fromPercentEncoding(fields[1]));
-            if (!exists(file))
+            if (!game.exists(file))
                 continue;
             // Once a file has to stay, so do the rest: the first ones are
             // what the others belong to.
-            if (outcome.kept.isEmpty() && moveToTrash(file))
+            if (outcome.kept.isEmpty() && game.moveToTrash(file))
                 trashedFolders.append(QFileInfo(file).path());
             else
                 outcome.kept.append(file);
@@ -118,19 +103,19 @@ Outcome carryOut(const QByteArray &list)
     }
     for (const QString &folder : std::as_const(trashedFolders)) {
         if (folder != QLatin1String("."))
-            removeEmptyFolder(folder);
+            game.removeEmptyFolder(folder);
     }
     for (const QString &folder : std::as_const(changedFolders)) {
-        if (!syncFolder(QFile::encodeName(folder)))
+        if (!syncFolder(game, QFile::encodeName(folder)))
             outcome.saved = Saved::UntilPowerCut;
     }
     return outcome;
 }
 
-Saved removeList(const Outcome &outcome)
+Saved removeList(const GameFolder &game, const Outcome &outcome)
 {
-    QFile::remove(FolderStep::listFileName);
-    return syncFolder(".") ? outcome.saved : Saved::UntilPowerCut;
+    ::unlinkat(game.fd(), QFile::encodeName(FolderStep::listFileName).constData(), 0);
+    return syncFolder(game, {}) ? outcome.saved : Saved::UntilPowerCut;
 }
 
 QByteArray listLine(const char *action, const QList<QByteArray> &names)
@@ -143,23 +128,31 @@ QByteArray listLine(const char *action, const QList<QByteArray> &names)
 
 } // namespace
 
+FolderStep::FolderStep(const GameFolder &folder)
+    : m_game(folder)
+    , m_writing(folder)
+{
+}
+
 FolderStep::~FolderStep()
 {
     if (m_committed)
         return;
     for (const Rename &file : std::as_const(m_files))
-        QFile::remove(QFile::decodeName(file.from));
+        ::unlinkat(m_game.fd(), file.from.constData(), 0);
     for (const Rename &folder : std::as_const(m_folders))
-        QDir(QFile::decodeName(folder.from)).removeRecursively();
+        QDir(m_game.filePath(QFile::decodeName(folder.from))).removeRecursively();
 }
 
 void FolderStep::makeFolder(const QString &folder)
 {
-    const QString parent = QFileInfo(folder).path();
-    QByteArray pattern = QFile::encodeName(folder) + unfinishedSaveMarker + "XXXXXX";
-    if (exists(folder) || realPathInGameFolder(QFile::encodeName(parent)).isEmpty() || !::mkdtemp(pattern.data()))
+    const QString name = QDir::cleanPath(folder);
+    if (!isPlainRelative(name) || m_game.exists(name) || m_game.realPathInside(QFileInfo(name).path()).isEmpty())
         throw FileError(FileError::Kind::WriteFailed, folder);
-    m_folders.append({relativeToGameFolder(pattern), relativeToGameFolder(QFile::encodeName(folder))});
+    const QByteArray marked = makeMarkedFolder(m_game, QFile::encodeName(name));
+    if (marked.isEmpty())
+        throw FileError(FileError::Kind::WriteFailed, folder);
+    m_folders.append({marked, QFile::encodeName(name)});
 }
 
 QString FolderStep::write(const QString &fileName, const QByteArray &content)
@@ -171,13 +164,13 @@ QString FolderStep::write(const QString &fileName, const QByteArray &content)
     if (made != m_folders.cend()) {
         // The folder comes into place whole: its files need no marks of their own.
         const QString written = QFile::decodeName(made->from) + QLatin1Char('/') + file.fileName();
-        FileSave save(written);
+        FileSave save(m_game, written);
         save.commit(content);
         return written;
     }
-    FileSave save(fileName);
+    FileSave save(m_game, fileName);
     const QByteArray marked = save.stage(content);
-    m_files.append({relativeToGameFolder(marked), relativeToGameFolder(save.target())});
+    m_files.append({marked, save.target()});
     return QFile::decodeName(marked);
 }
 
@@ -197,7 +190,7 @@ Saved FolderStep::commit()
         list += listLine(trashAction, {QFile::encodeName(file)});
     Saved saved = Saved::ForGood;
     try {
-        FileSave save(listFileName);
+        FileSave save(m_game, listFileName);
         saved = save.commit(list);
     } catch (const FileError &) {
         // The user knows the files, not the list: the last one written is
@@ -206,8 +199,8 @@ Saved FolderStep::commit()
             throw;
         throw FileError(FileError::Kind::WriteFailed, QFile::decodeName(m_files.constLast().to));
     }
-    const Outcome outcome = carryOut(list);
-    const Saved removed = removeList(outcome);
+    const Outcome outcome = carryOut(m_game, list);
+    const Saved removed = removeList(m_game, outcome);
     if (!outcome.failed.isEmpty())
         throw FileError(FileError::Kind::WriteFailed, outcome.failed);
     m_committed = true;
@@ -215,12 +208,15 @@ Saved FolderStep::commit()
     return std::max(saved, removed);
 }
 
-void finishInterruptedStep()
+void finishInterruptedStep(const GameFolder &folder)
 {
-    RegularFile list(FolderStep::listFileName, 1024 * 1024);
+    const FolderSweep sweep(folder);
+    if (!sweep.held())
+        return;
+    RegularFile list(folder, FolderStep::listFileName, 1024 * 1024);
     if (list.refusal().isEmpty()) {
         if (const auto bytes = list.readAll())
-            removeList(carryOut(*bytes));
+            removeList(folder, carryOut(folder, *bytes));
     }
-    removeStaleSaves();
+    removeStaleSaves(folder);
 }

@@ -2,22 +2,25 @@
 #pragma once
 
 #include "gamefolder/filesave.h"
+#include "gamefolder/folderlock.h"
+#include "gamefolder/gamefolder.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Changes to several files of the game folder that take effect together or
+// Changes to several files of a game folder that take effect together or
 // not at all, wherever the program is stopped (killed, a power cut). Every
 // new file and folder is first written whole under a marked name (see
 // stalesaves.h); commit() then saves the list of what to put in place, does
 // it, and removes the list. At the next start finishInterruptedStep() carries
-// out a list it finds, and the marked names still left are removed.
+// out a list it finds, and the marked names still left are removed. Names
+// are relative to the game folder.
 class FolderStep
 {
 public:
-    FolderStep() = default;
+    explicit FolderStep(const GameFolder &folder);
     // What a step that was not committed made goes again.
     ~FolderStep();
     FolderStep(const FolderStep &) = delete;
@@ -45,6 +48,8 @@ public:
     // changed. Once begun, it is finished at the next start if need be.
     Saved commit();
 
+    const GameFolder &folder() const { return m_game; }
+
     // Files to be trashed that had to stay.
     const QStringList &kept() const { return m_kept; }
 
@@ -58,6 +63,9 @@ private:
         QByteArray to;
     };
 
+    GameFolder m_game;
+    // Held while marked names of this step may exist.
+    FolderWriting m_writing;
     QList<Rename> m_folders;
     QList<Rename> m_files;
     QStringList m_trash;
@@ -65,7 +73,9 @@ private:
     bool m_committed = false;
 };
 
-// Finishes a step that was cut short after its list was saved. Only what a
-// step can do is done: a marked name takes the name it stands for, and files
-// of the game folder go to the trash.
-void finishInterruptedStep();
+// Finishes a step that was cut short after its list was saved, then removes
+// the marked names left (removeStaleSaves). Only what a step can do is done:
+// a marked name takes the name it stands for, and files of the game folder go
+// to the trash. Nothing is done while another game writes in the folder:
+// what it has under way is not left over.
+void finishInterruptedStep(const GameFolder &folder);

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/insidegamefolder.h"
+#include "gamefolder/gamefolder.h"
 
 #include <QFile>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray realPath(const QByteArray &path)
+// The real path of what a name leads to, taken from the file it opens, so
+// it is where the file is now, whatever the names on its way.
+QByteArray realPathAt(int folder, const QByteArray &name)
 {
-    char *resolved = ::realpath(path.constData(), nullptr);
+    const int fd = ::openat(folder, name.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char *const resolved = ::realpath(("/proc/self/fd/" + QByteArray::number(fd)).constData(), nullptr);
+    ::close(fd);
     if (!resolved)
         return {};
     QByteArray result(resolved);
@@ -19,19 +27,30 @@ QByteArray realPath(const QByteArray &path)
 
 } // namespace
 
-QByteArray realPathInGameFolder(const QByteArray &path)
+QByteArray GameFolder::realPathInside(const QString &name) const
 {
-    const QByteArray gameFolder = realPath(".");
-    const QByteArray real = realPath(path);
-    if (gameFolder.isEmpty() || real.isEmpty())
+    const QByteArray folder = realPathAt(fd(), ".");
+    const QByteArray real = realPathAt(fd(), name.isEmpty() ? QByteArray(".") : QFile::encodeName(name));
+    if (folder.isEmpty() || real.isEmpty())
         return {};
-    if (real == gameFolder || real.startsWith(gameFolder.endsWith('/') ? gameFolder : gameFolder + '/'))
+    if (real == folder || real.startsWith(folder.endsWith('/') ? folder : folder + '/'))
         return real;
     return {};
 }
 
-bool liesInGameFolder(const QString &path)
+std::optional<QByteArray> GameFolder::realNameInside(const QString &name) const
 {
-    const QByteArray real = realPathInGameFolder(QFile::encodeName(path));
-    return !real.isEmpty() && real != realPathInGameFolder(".");
+    const QByteArray real = realPathInside(name);
+    if (real.isEmpty())
+        return std::nullopt;
+    const QByteArray folder = realPathInside({});
+    if (real == folder)
+        return QByteArray(".");
+    return real.mid(folder.endsWith('/') ? folder.size() : folder.size() + 1);
+}
+
+bool GameFolder::liesInside(const QString &name) const
+{
+    const QByteArray real = realPathInside(name);
+    return !real.isEmpty() && real != realPathInside({});
 }

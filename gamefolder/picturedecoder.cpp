@@ -8,10 +8,10 @@ PictureError::PictureError(const QString &fileName, const QString &reason)
 {
 }
 
-QImage decodePicture(const QString &fileName, QSize scaledTo, qreal devicePixelRatio)
+QImage decodePicture(const GameFolder &folder, const QString &fileName, QSize scaledTo, qreal devicePixelRatio)
 {
     if (fileName.isEmpty())
         return {};
-    PictureFile file(fileName);
-    return cachedOrDecoded(file, PictureKey(file.found(), scaledTo, devicePixelRatio), devicePixelRatio);
+    PictureFile file(folder, fileName);
+    return cachedOrDecoded(file, PictureKey(file.cacheName(), scaledTo, devicePixelRatio), devicePixelRatio);
 }

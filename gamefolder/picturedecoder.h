@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -20,7 +22,8 @@ public:
 // minutes, even when it is scaled as it is read.
 inline constexpr qint64 declaredPixelLimit = qint64(1) << 28;
 
-// Decodes a picture file, found by findGameFile (gamefolder/filenames.h) and
+// Decodes a picture file of a game folder, found as GameFolder::find finds it,
+// and
 // recognised by content, turned upright as its EXIF orientation says. Scaled
 // to a size in device pixels, or at its natural size; a drawing (SVG) at its
 // natural size is drawn for a screen of the given device pixel ratio and
@@ -32,4 +35,5 @@ inline constexpr qint64 declaredPixelLimit = qint64(1) << 28;
 // naming files (gamefolder/svgcontent.h), or not a picture throws
 // PictureError. Called on the window thread, which keeps the cache; windows
 // ask through PictureRequest, which hands large pictures to a worker.
-QImage decodePicture(const QString &fileName, QSize scaledTo = {}, qreal devicePixelRatio = 1);
+QImage decodePicture(const GameFolder &folder, const QString &fileName, QSize scaledTo = {},
+                     qreal devicePixelRatio = 1);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/picturefile.h"
 
-#include "gamefolder/filenames.h"
 #include "gamefolder/gunzip.h"
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/svgcontent.h"
@@ -122,10 +121,11 @@ QSize declaredSize(CheckedPicture &checked, const QString &fileName)
 
 } // namespace
 
-PictureFile::PictureFile(const QString &fileName)
+PictureFile::PictureFile(const GameFolder &folder, const QString &fileName)
     : m_fileName(fileName)
-    , m_found(findGameFile(fileName))
-    , m_opened(m_found, gameFileSizeLimit)
+    , m_found(folder.find(fileName))
+    , m_cacheName(folder.filePath(m_found))
+    , m_opened(folder, m_found, gameFileSizeLimit)
 {
     if (!m_opened.refusal().isEmpty())
         throw PictureError(fileName, m_opened.refusal());

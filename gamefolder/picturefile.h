@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
 #include "gamefolder/picturecache.h"
 #include "gamefolder/regularfile.h"
 
@@ -11,15 +12,17 @@
 
 #include <optional>
 
-// A picture file, found by findGameFile and open when it is a regular file
+// A picture file of a game folder, found as GameFolder::find finds it, open when it is a regular file
 // of a sane size; PictureError otherwise. Its bytes are read once, checked
 // and decoded from memory, so the decoder never opens anything by a name.
 class PictureFile
 {
 public:
-    explicit PictureFile(const QString &fileName);
+    PictureFile(const GameFolder &folder, const QString &fileName);
 
     const QString &found() const { return m_found; }
+    // What the cache knows it by, whichever folder asks.
+    QString cacheName() const { return m_cacheName; }
     FileStamp stamp() const { return FileStamp(m_opened.status()); }
     // Whether decoding it takes the window thread only a moment: a small file
     // declaring a small size.
@@ -37,6 +40,7 @@ private:
 
     QString m_fileName;
     QString m_found;
+    QString m_cacheName;
     RegularFile m_opened;
     std::optional<QByteArray> m_bytes;
 };

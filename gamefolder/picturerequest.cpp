@@ -32,7 +32,8 @@ public:
         m_pool.setMaxThreadCount(1);
     }
 
-    void decode(const PictureKey &key, qreal devicePixelRatio, const Answer &answer)
+    void decode(const GameFolder &folder, const QString &found, const PictureKey &key, qreal devicePixelRatio,
+                const Answer &answer)
     {
         for (Decoding &decoding : m_decodings) {
             if (decoding.key == key) {
@@ -42,10 +43,10 @@ public:
         }
         m_decodings.push_back({key, {answer}});
         ++decodingsUnderWay;
-        m_pool.start([this, key, devicePixelRatio] {
+        m_pool.start([this, folder, found, key, devicePixelRatio] {
             std::optional<CachedPicture> decoded;
             try {
-                PictureFile file(key.fileName);
+                PictureFile file(folder, found);
                 QImage picture = file.decode(key.scaledTo, devicePixelRatio);
                 decoded.emplace(CachedPicture{key, file.stamp(), decodingTimeNs(), std::move(picture)});
             } catch (const PictureError &) {
@@ -104,17 +105,18 @@ PictureRequest::PictureRequest()
 
 PictureRequest::~PictureRequest() = default;
 
-void PictureRequest::ask(const QString &fileName, QSize scaledTo, qreal devicePixelRatio, const Answer &answer)
+void PictureRequest::ask(const GameFolder &folder, const QString &fileName, QSize scaledTo, qreal devicePixelRatio,
+                         const Answer &answer)
 {
     const quint64 asked = ++*m_asked;
     if (fileName.isEmpty())
         return answer(QImage());
     try {
-        PictureFile file(fileName);
-        const PictureKey key(file.found(), scaledTo, devicePixelRatio);
+        PictureFile file(folder, fileName);
+        const PictureKey key(file.cacheName(), scaledTo, devicePixelRatio);
         if (pictureCache().find(key, file.stamp()) || file.isCheapToDecode())
             return answer(cachedOrDecoded(file, key, devicePixelRatio));
-        worker().decode(key, devicePixelRatio, [count = std::weak_ptr(m_asked), asked, answer](const auto &picture) {
+        worker().decode(folder, file.found(), key, devicePixelRatio, [count = std::weak_ptr(m_asked), asked, answer](const auto &picture) {
             if (const auto current = count.lock(); current && *current == asked)
                 answer(picture);
         });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -27,7 +29,8 @@ public:
     PictureRequest(const PictureRequest &) = delete;
     PictureRequest &operator=(const PictureRequest &) = delete;
 
-    void ask(const QString &fileName, QSize scaledTo, qreal devicePixelRatio, const Answer &answer);
+    void ask(const GameFolder &folder, const QString &fileName, QSize scaledTo, qreal devicePixelRatio,
+             const Answer &answer);
 
 private:
     // Counts the pictures asked for, so an answer knows whether it is the last.

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/regularfile.h"
 
+#include "gamefolder/fileerror.h"
+#include "gamefolder/gamefolder.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-RegularFile::RegularFile(const QString &fileName, qint64 sizeLimit)
+RegularFile::RegularFile(const GameFolder &folder, const QString &fileName, qint64 sizeLimit)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::openat(folder.fd(), QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        m_missing = errno == ENOENT;
         m_refusal = QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
@@ -32,4 +37,15 @@ std::optional<QByteArray> RegularFile::readAll()
     if (m_file.error() != QFileDevice::NoError || bytes.size() > m_status.st_size)
         return std::nullopt;
     return bytes;
+}
+
+QByteArray GameFolder::readWhole(const QString &name, qint64 sizeLimit) const
+{
+    RegularFile file(*this, find(name), sizeLimit);
+    if (file.missing())
+        throw FileError(FileError::Kind::NotFound, name);
+    std::optional<QByteArray> bytes = file.readAll();
+    if (!bytes)
+        throw FileError(FileError::Kind::ReadFailed, name);
+    return *std::move(bytes);
 }

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/trash.h"
-
-#include "gamefolder/insidegamefolder.h"
+#include "gamefolder/gamefolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // Where Qt cannot make the trash in the user's data folder (a home without
-// ~/.local/share), it moves the file into a folder "files" of the current
-// folder, which is the game folder: the trash is made first, or nothing moves.
-bool moveToTrash(const QString &fileName)
+// ~/.local/share), it moves the file into a folder "files" of the process's
+// current folder: the trash is made first, or nothing moves.
+bool GameFolder::moveToTrash(const QString &name) const
 {
-    if (!liesInGameFolder(fileName))
+    if (!liesInside(name))
         return false;
     const QString homeTrash =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
     if (!QDir().mkpath(homeTrash) || !QFileInfo(homeTrash).isWritable())
         return false;
-    return QFile::moveToTrash(fileName);
+    return QFile::moveToTrash(filePath(name));
 }
 
-bool removeEmptyFolder(const QString &folder)
+bool GameFolder::removeEmptyFolder(const QString &name) const
 {
-    return !QFileInfo(folder).isSymLink() && liesInGameFolder(folder) && QDir().rmdir(folder);
+    const auto found = status(name);
+    return found && S_ISDIR(found->st_mode) && liesInside(name)
+        && ::unlinkat(fd(), QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0;
 }

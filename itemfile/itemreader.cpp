@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "itemfile/itemreader.h"
 
-#include "gamefolder/fileerror.h"
-#include "gamefolder/filenames.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -54,20 +49,9 @@ std::optional<double> asDecimalNumber(const QString &text)
 
 } // namespace
 
-ItemReader::ItemReader(const QString &fileName)
+ItemReader::ItemReader(const GameFolder &folder, const QString &fileName)
+    : ItemReader(folder.readWhole(fileName, gameFileSizeLimit))
 {
-    const QString local = findGameFile(fileName);
-    QFile file(local);
-    if (!QFileInfo(local).isFile())
-        throw FileError(QFileInfo::exists(local) ? FileError::Kind::ReadFailed
-                                                        : FileError::Kind::NotFound,
-                            fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Kind::ReadFailed, fileName);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(FileError::Kind::ReadFailed, fileName);
-    *this = ItemReader(std::move(bytes));
 }
 
 ItemReader::ItemReader(QByteArray bytes)

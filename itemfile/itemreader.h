@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
+#include "gamefolder/regularfile.h"
 #include "platform/codepage.h"
 
 #include <QByteArray>
@@ -15,14 +17,15 @@ using ItemValue = std::variant<double, QString>;
 
 // Reads a small text file item by item. An item ends at a comma or a line
 // end; an item in double quotes may hold commas; leading spaces are skipped;
-// an empty line is an empty item. The file is found as findGameFile finds
-// it, and read as UTF-8 or Windows-1250 as textEncodingOf tells
+// an empty line is an empty item. The file is found as GameFolder::find
+// finds it, and read as UTF-8 or Windows-1250 as textEncodingOf tells
 // (platform/codepage.h).
 class ItemReader
 {
 public:
-    // Opens for input; throws FileError (NotFound, ReadFailed).
-    explicit ItemReader(const QString &fileName);
+    // Reads the file whole; throws FileError (NotFound, ReadFailed, also for
+    // a file larger than gameFileSizeLimit).
+    ItemReader(const GameFolder &folder, const QString &fileName);
     // Reads the bytes of a file read before.
     explicit ItemReader(QByteArray bytes);
 

@@ -34,8 +34,8 @@ bool ItemLines::needsQuotes(QStringView item)
         || item.contains(u'\r') || item.contains(u'\n');
 }
 
-ItemWriter::ItemWriter(const QString &fileName)
-    : m_file(fileName)
+ItemWriter::ItemWriter(const GameFolder &folder, const QString &fileName)
+    : m_file(folder, fileName)
 {
 }
 

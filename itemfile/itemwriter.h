@@ -33,7 +33,7 @@ class ItemWriter : public ItemLines
 {
 public:
     // Throws FileError (WriteFailed) when the file cannot be written.
-    explicit ItemWriter(const QString &fileName);
+    ItemWriter(const GameFolder &folder, const QString &fileName);
 
     // Throws FileError (WriteFailed) when the old file is still in place;
     // without it nothing is replaced.

@@ -3,6 +3,7 @@
 
 #include "platform/localpath.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -51,7 +52,7 @@ QStringList firstInstalled(const std::vector<QStringList> &candidates)
 
 } // namespace
 
-QStringList desktopCommand(const QString &commandLine)
+QStringList desktopCommand(const QString &commandLine, const QString &workingFolder)
 {
     const QString trimmed = commandLine.trimmed();
     for (const Substitute &substitute : substitutes()) {
@@ -60,7 +61,7 @@ QStringList desktopCommand(const QString &commandLine)
     }
     // A whole line that names a file is one program, spaces and all.
     const QString local = localFileName(trimmed);
-    if (QFileInfo(local).isFile())
+    if (QFileInfo(QDir(workingFolder), local).isFile())
         return {local};
     return QProcess::splitCommand(local);
 }
@@ -68,12 +69,18 @@ QStringList desktopCommand(const QString &commandLine)
 // A started program places its own window here; the window state the caller
 // asks for has no portable meaning for a detached process. What it prints is
 // its own business: the game's output and error stream stay the game's.
+DesktopLauncher::DesktopLauncher(const QString &workingFolder)
+    : m_workingFolder(workingFolder)
+{
+}
+
 bool DesktopLauncher::start(const QString &commandLine, LaunchWindow)
 {
-    QStringList command = desktopCommand(commandLine);
+    QStringList command = desktopCommand(commandLine, m_workingFolder);
     if (command.isEmpty())
         return false;
     QProcess process;
+    process.setWorkingDirectory(m_workingFolder);
     process.setProgram(command.takeFirst());
     process.setArguments(command);
     process.setStandardOutputFile(QProcess::nullDevice());

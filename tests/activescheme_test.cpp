@@ -35,7 +35,7 @@ TEST_P(Restoring, FillsAllSixFaces)
 {
     if (GetParam().obrIni)
         writeBytes(ActiveScheme::storeFileName, *GetParam().obrIni);
-    ActiveScheme scheme;
+    ActiveScheme scheme(folder());
     QSignalSpy faceChanges(&scheme, &ActiveScheme::faceChanged);
     scheme.restore();
     EXPECT_EQ(scheme.names(), GetParam().faces) << GetParam().what;
@@ -66,12 +66,12 @@ class MakingActive : public InTempFolder, public ::testing::WithParamInterface<S
 
 TEST_P(MakingActive, RewritesObrIniSoThatItReadsBack)
 {
-    ActiveScheme scheme;
+    ActiveScheme scheme(folder());
     scheme.makeActive(GetParam().names);
     EXPECT_EQ(scheme.names(), GetParam().names);
     EXPECT_EQ(readBytes(ActiveScheme::storeFileName), GetParam().obrIni) << GetParam().what;
 
-    ActiveScheme restored;
+    ActiveScheme restored(folder());
     restored.restore();
     EXPECT_EQ(restored.names(), GetParam().names) << GetParam().what;
 }
@@ -100,10 +100,10 @@ class RestoringAndStoring : public InTempFolder, public ::testing::WithParamInte
 TEST_P(RestoringAndStoring, GivesTheSameNamesBack)
 {
     writeBytes(ActiveScheme::storeFileName, GetParam().obrIni);
-    ActiveScheme scheme;
+    ActiveScheme scheme(folder());
     scheme.restore();
     scheme.makeActive(scheme.names());
-    ActiveScheme restored;
+    ActiveScheme restored(folder());
     restored.restore();
     EXPECT_EQ(restored.names(), scheme.names()) << GetParam().what;
 }
@@ -117,30 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Schemes, AFailedRewriteChangesNothing)
 {
-    ActiveScheme scheme;
+    ActiveScheme scheme(folder());
     const SchemeNames before = names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"});
     scheme.makeActive(before);
-    QFile::remove(ActiveScheme::storeFileName);
-    QDir().mkpath(ActiveScheme::storeFileName + QStringLiteral("/blocked"));
+    QFile::remove(path(ActiveScheme::storeFileName));
+    QDir(path()).mkpath(ActiveScheme::storeFileName + QStringLiteral("/blocked"));
 
     QSignalSpy faceChanges(&scheme, &ActiveScheme::faceChanged);
     EXPECT_THROW(scheme.makeActive(names({"a", "b", "c", "d", "e", "f"})), FileError);
     EXPECT_EQ(scheme.names(), before);
     EXPECT_EQ(faceChanges.count(), 0);
-    EXPECT_TRUE(QDir(ActiveScheme::storeFileName + QStringLiteral("/blocked")).exists());
+    EXPECT_TRUE(QDir(path(ActiveScheme::storeFileName + QStringLiteral("/blocked"))).exists());
 }
 
 TEST_F(Schemes, ASchemeFileGivesItsFirstSixNames)
 {
     writeBytes(QStringLiteral("sedm.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n6.jpg\r\n7.jpg\r\n");
-    EXPECT_EQ(readSchemeFile(QStringLiteral("sedm.schm")),
+    EXPECT_EQ(readSchemeFile(folder(), QStringLiteral("sedm.schm")),
               names({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg"}));
 
     writeBytes(QStringLiteral("pet.schm"), "1.jpg\r\n2.jpg\r\n3.jpg\r\n4.jpg\r\n5.jpg\r\n");
     for (const auto &[file, kind] : {std::pair{"pet.schm", FileError::Kind::Incomplete},
                                      std::pair{"chybi.schm", FileError::Kind::NotFound}}) {
         try {
-            readSchemeFile(QLatin1String(file));
+            readSchemeFile(folder(), QLatin1String(file));
             ADD_FAILURE() << file << " was read";
         } catch (const FileError &error) {
             EXPECT_EQ(error.kind(), kind) << file;
@@ -156,7 +156,7 @@ TEST_F(Schemes, ThePreviewIsTheSixthPictureOrTheLastOneThere)
     const std::pair<const char *, const char *> cases[] = {
         {"sedm.schm", "6.jpg"}, {"dva.schm", "2.jpg"}, {"prazdne.schm", ""}, {"chybi.schm", ""}};
     for (const auto &[file, preview] : cases)
-        EXPECT_EQ(previewPictureName(QLatin1String(file)), QLatin1String(preview)) << file;
+        EXPECT_EQ(previewPictureName(folder(), QLatin1String(file)), QLatin1String(preview)) << file;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_P(BroughtGameFolder, ShowsItsOwnPictures)
     QByteArray obrIni = GetParam().start;
     for (int face = 1; face <= 6; ++face) {
         const QString picture = QString::fromUtf8(GetParam().picture).arg(face);
-        QDir().mkpath(QFileInfo(picture).path());
+        QDir(path()).mkpath(QFileInfo(path(picture)).path());
         writePicture(picture, faceColours[face - 1]);
         obrIni += QByteArray(GetParam().line).replace("%1", QByteArray::number(face)) + "\r\n";
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/filenames.h"
+#include "gamefolder/gamefolder.h"
 #include "support/describedcase.h"
 #include "support/tempfolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -24,13 +23,13 @@ class FindingGameFiles : public InTempFolder, public ::testing::WithParamInterfa
 TEST_P(FindingGameFiles, FindsTheFileAsWindowsFoundIt)
 {
     for (const QString &file : GetParam().files) {
-        QDir().mkpath(QFileInfo(file).path());
+        makeFolder(QFileInfo(path(file)).path());
         writeBytes(file, "x");
     }
-    const auto withHere = [](const char *text) {
-        return QString::fromUtf8(text).replace(QStringLiteral("{here}"), QDir::currentPath());
+    const auto withHere = [this](const char *text) {
+        return QString::fromUtf8(text).replace(QStringLiteral("{here}"), path());
     };
-    EXPECT_EQ(findGameFile(withHere(GetParam().name)), withHere(GetParam().found)) << GetParam().what;
+    EXPECT_EQ(folder().find(withHere(GetParam().name)), withHere(GetParam().found)) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

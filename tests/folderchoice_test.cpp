@@ -16,10 +16,11 @@ protected:
     void SetUp() override
     {
         InTempFolder::SetUp();
-        const QDir here;
+        const QDir here(path());
         for (const char *folder : {"started", "shipped/rimske", "home"})
-            ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(folder)));
-        places = {QStringLiteral("Obr.ini"), here.absoluteFilePath(QStringLiteral("started")), here.absoluteFilePath(QStringLiteral("shipped")),
+            ASSERT_TRUE(QDir(path()).mkpath(QString::fromUtf8(folder)));
+        places = {QStringLiteral("Obr.ini"), here.absoluteFilePath(QStringLiteral("started")),
+                  here.absoluteFilePath(QStringLiteral("shipped")),
                   here.absoluteFilePath(QStringLiteral("home/.local/share/pikol"))};
         for (const auto &[name, bytes] : shippedFiles)
             writeBytes(QStringLiteral("shipped/") + name, bytes);
@@ -71,7 +72,7 @@ TEST_F(GameFolderStep, AnUpgradeAddsNewShippedFilesAndOverwritesNone)
     writeUserFile(QStringLiteral("Obr.ini"), "mine\r\n");
     writeBytes(QStringLiteral("shipped/Obr.ini"), "upgraded\r\n");
     writeBytes(QStringLiteral("shipped/kostka1.jpg"), "upgraded picture");
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("shipped/nove")));
+    ASSERT_TRUE(QDir(path()).mkpath(QStringLiteral("shipped/nove")));
     writeBytes(QStringLiteral("shipped/Nové.schm"), "nove\\1.jpg\r\n");
     writeBytes(QStringLiteral("shipped/nove/1.jpg"), "new picture");
 
@@ -84,16 +85,16 @@ TEST_F(GameFolderStep, AnUpgradeAddsNewShippedFilesAndOverwritesNone)
 
 TEST_F(GameFolderStep, ReadOnlyShippedFilesBecomeTheUsersWritableCopies)
 {
-    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("shipped/Obr.ini"), QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("shipped/Obr.ini")), QFile::ReadOwner | QFile::ReadOther));
     ASSERT_EQ(prepareGameFolder(places).folder, places.user);
-    EXPECT_TRUE(QFile::permissions(places.user + QStringLiteral("/Obr.ini")) & QFile::WriteOwner);
+    EXPECT_TRUE(QFile::permissions(path(places.user + QStringLiteral("/Obr.ini"))) & QFile::WriteOwner);
 }
 
 TEST_F(GameFolderStep, AFolderThatHoldsObrIniIsPlayedInAsItIs)
 {
     writeBytes(QStringLiteral("started/Obr.ini"), "kostka2.jpg\r\n");
     EXPECT_EQ(prepareGameFolder(places).folder, places.current);
-    EXPECT_FALSE(QFile::exists(places.user));
+    EXPECT_FALSE(QFile::exists(path(places.user)));
     EXPECT_EQ(readBytes(QStringLiteral("started/Obr.ini")), QByteArray("kostka2.jpg\r\n"));
 }
 
@@ -101,7 +102,7 @@ TEST_F(GameFolderStep, WithoutAShippedFolderTheProgramPlaysWhereItWasStarted)
 {
     places.shipped.clear();
     EXPECT_EQ(prepareGameFolder(places).folder, places.current);
-    EXPECT_FALSE(QFile::exists(places.user));
+    EXPECT_FALSE(QFile::exists(path(places.user)));
 }
 
 TEST_F(GameFolderStep, AHomeThatCannotBeWrittenIsRefusedInCzech)
@@ -114,11 +115,17 @@ TEST_F(GameFolderStep, AHomeThatCannotBeWrittenIsRefusedInCzech)
     EXPECT_TRUE(choice.error.contains(places.user)) << choice.error.toStdString();
 }
 
-TEST_F(GameFolderStep, EnteringTheFolderMakesItCurrent)
+TEST_F(GameFolderStep, OpeningTheFolderHoldsItWhereverTheProcessIs)
 {
-    EXPECT_TRUE(enterGameFolder(places).isEmpty());
-    EXPECT_EQ(QDir::currentPath(), places.user);
-    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka1.jpg\r\n"));
+    const QString current = QDir::currentPath();
+    const OpenedGameFolder opened = openGameFolder(places);
+    ASSERT_TRUE(opened.folder) << opened.error.toStdString();
+    EXPECT_EQ(opened.folder->path(), places.user);
+    EXPECT_EQ(opened.folder->readWhole(QStringLiteral("Obr.ini"), 100), QByteArray("kostka1.jpg\r\n"));
+    EXPECT_EQ(QDir::currentPath(), current);
+    // Renamed while the game runs, the folder is still the game's.
+    ASSERT_TRUE(QDir().rename(places.user, places.user + QStringLiteral("-renamed")));
+    EXPECT_EQ(opened.folder->readWhole(QStringLiteral("Obr.ini"), 100), QByteArray("kostka1.jpg\r\n"));
 }
 
 struct DataHomeCase : cases::Described

@@ -2,7 +2,7 @@
 #include "gamefolder/fileerror.h"
 #include "gamefolder/folderstep.h"
 #include "gamefolder/stalesaves.h"
-#include "gamefolder/trash.h"
+#include "gamefolder/gamefolder.h"
 #include "support/describedcase.h"
 #include "support/stoppedrun.h"
 #include "support/tempfolder.h"
@@ -17,11 +17,13 @@ namespace {
 class FolderSteps : public InTempFolder
 {
 protected:
-    static void sampleFolder()
+    // In the test's folder, or in a folder of it.
+    void sampleFolder(const QString &in = {}) const
     {
-        QDir().mkdir(QStringLiteral("Staré"));
-        writeBytes(QStringLiteral("Staré/old.png"), "old");
-        writeBytes(QStringLiteral("Nová.schm"), "old scheme");
+        const QString prefix = in.isEmpty() ? in : in + QLatin1Char('/');
+        makeFolder(prefix + QStringLiteral("Staré"));
+        writeBytes(prefix + QStringLiteral("Staré/old.png"), "old");
+        writeBytes(prefix + QStringLiteral("Nová.schm"), "old scheme");
     }
 
     TestHome home;
@@ -29,9 +31,9 @@ protected:
 
 // A step that makes a folder with two files, replaces a file and adds one
 // beside it, and trashes an old one.
-void sampleStep()
+void sampleStep(const GameFolder &game)
 {
-    FolderStep step;
+    FolderStep step(game);
     step.makeFolder(QStringLiteral("Nová"));
     step.write(QStringLiteral("Nová/1.png"), "first");
     step.write(QStringLiteral("Nová/2.png"), "second");
@@ -47,23 +49,22 @@ TEST_F(FolderSteps, StoppedAtAnyMomentIsWholeOrNotAtAllAfterTheNextStart)
     bool finished = false;
     for (int stop = 1; !finished && stop < 100; ++stop) {
         const QString run = QStringLiteral("run%1").arg(stop);
-        QDir().mkdir(run);
-        QDir::setCurrent(run);
-        sampleFolder();
-        const QStringList before = everythingBelow();
-        finished = runStoppedAtDiskCall(stop, sampleStep);
-        finishInterruptedStep();
-        const QStringList now = everythingBelow();
+        makeFolder(run);
+        sampleFolder(run);
+        const GameFolder game(path(run));
+        const QStringList before = everythingBelow(run);
+        finished = runStoppedAtDiskCall(stop, [&game] { sampleStep(game); });
+        finishInterruptedStep(game);
+        const QStringList now = everythingBelow(run);
         if (now == before) {
-            EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("old scheme")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(run + QStringLiteral("/Nová.schm")), QByteArray("old scheme")) << "stopped at " << stop;
             EXPECT_FALSE(finished);
         } else {
             EXPECT_EQ(now, after) << "stopped at " << stop;
-            EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("new scheme")) << "stopped at " << stop;
-            EXPECT_EQ(readBytes(QStringLiteral("Nová/2.png")), QByteArray("second")) << "stopped at " << stop;
-            EXPECT_EQ(readBytes(QStringLiteral("Staré/3.png")), QByteArray("third")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(run + QStringLiteral("/Nová.schm")), QByteArray("new scheme")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(run + QStringLiteral("/Nová/2.png")), QByteArray("second")) << "stopped at " << stop;
+            EXPECT_EQ(readBytes(run + QStringLiteral("/Staré/3.png")), QByteArray("third")) << "stopped at " << stop;
         }
-        QDir::setCurrent(QStringLiteral(".."));
     }
     EXPECT_TRUE(finished);
 }
@@ -73,7 +74,7 @@ TEST_F(FolderSteps, NotCommittedLeavesNothing)
     sampleFolder();
     const QStringList before = everythingBelow();
     {
-        FolderStep step;
+        FolderStep step(folder());
         step.makeFolder(QStringLiteral("Nová"));
         step.write(QStringLiteral("Nová/1.png"), "first");
         step.write(QStringLiteral("Nová.schm"), "new scheme");
@@ -85,12 +86,12 @@ TEST_F(FolderSteps, ANewFolderWhoseNameIsTakenMeanwhileChangesNothing)
 {
     sampleFolder();
     {
-        FolderStep step;
+        FolderStep step(folder());
         step.makeFolder(QStringLiteral("Nová"));
         step.write(QStringLiteral("Nová/1.png"), "first");
         step.write(QStringLiteral("Nová.schm"), "new scheme");
         // Another game makes a scheme of the same name.
-        QDir().mkdir(QStringLiteral("Nová"));
+        QDir(path()).mkdir(QStringLiteral("Nová"));
         writeBytes(QStringLiteral("Nová/jejich.png"), "theirs");
         EXPECT_THROW(step.commit(), FileError);
     }
@@ -103,20 +104,19 @@ TEST_F(FolderSteps, ANewFolderWhoseNameIsTakenMeanwhileChangesNothing)
 // itself does is done.
 TEST_F(FolderSteps, AListDoesOnlyWhatAStepCanDo)
 {
-    QDir().mkdir(QStringLiteral("game"));
+    makeFolder(QStringLiteral("game"));
     writeBytes(QStringLiteral("outside.png"), "the user's");
     writeBytes(QStringLiteral("game/Obr.ini"), "mine");
     writeBytes(QStringLiteral("game/other.txt"), "theirs");
-    QDir::setCurrent(QStringLiteral("game"));
-    writeBytes(FolderStep::listFileName, "rename\tother.txt\tObr.ini\n"
-                                         "rename\t..%2Foutside.png.pikol-save-a1B2c3\t..%2Foutside.png\n"
-                                         "trash\t..%2Foutside.png\n"
-                                         "trash\t%2Fetc%2Fhostname\n");
-    finishInterruptedStep();
-    EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("mine"));
-    EXPECT_EQ(readBytes(QStringLiteral("other.txt")), QByteArray("theirs"));
-    EXPECT_FALSE(QFile::exists(FolderStep::listFileName));
-    QDir::setCurrent(QStringLiteral(".."));
+    writeBytes(QStringLiteral("game/") + FolderStep::listFileName,
+               "rename\tother.txt\tObr.ini\n"
+               "rename\t..%2Foutside.png.pikol-save-a1B2c3\t..%2Foutside.png\n"
+               "trash\t..%2Foutside.png\n"
+               "trash\t%2Fetc%2Fhostname\n");
+    finishInterruptedStep(GameFolder(path(QStringLiteral("game"))));
+    EXPECT_EQ(readBytes(QStringLiteral("game/Obr.ini")), QByteArray("mine"));
+    EXPECT_EQ(readBytes(QStringLiteral("game/other.txt")), QByteArray("theirs"));
+    EXPECT_FALSE(exists(QStringLiteral("game/") + FolderStep::listFileName));
     EXPECT_EQ(readBytes(QStringLiteral("outside.png")), QByteArray("the user's"));
     EXPECT_EQ(home.trashed(), QStringList());
 }
@@ -134,16 +134,15 @@ class TrashingOnlyInside : public FolderSteps, public ::testing::WithParamInterf
 // The game folder is "game"; beside it lie the user's own files.
 TEST_P(TrashingOnlyInside, TakesNothingALinkLeadsToOutside)
 {
-    QDir().mkpath(QStringLiteral("victim"));
+    makeFolder(QStringLiteral("victim"));
     writeBytes(QStringLiteral("victim/obr.jpg"), "the user's");
-    QDir().mkpath(QStringLiteral("game/Vlastní"));
+    makeFolder(QStringLiteral("game/Vlastní"));
     writeBytes(QStringLiteral("game/Vlastní/obr.jpg"), "the game's");
-    QFile::link(QDir().absoluteFilePath(QStringLiteral("victim")), QStringLiteral("game/Odkaz"));
-    QFile::link(QDir().absoluteFilePath(QStringLiteral("victim/obr.jpg")), QStringLiteral("game/odkaz.jpg"));
-    QDir::setCurrent(QStringLiteral("game"));
-    EXPECT_EQ(moveToTrash(QString::fromUtf8(GetParam().name)), GetParam().trashed) << GetParam().what;
-    EXPECT_FALSE(removeEmptyFolder(QStringLiteral("Odkaz"))) << GetParam().what;
-    QDir::setCurrent(QStringLiteral(".."));
+    QFile::link(path(QStringLiteral("victim")), path(QStringLiteral("game/Odkaz")));
+    QFile::link(path(QStringLiteral("victim/obr.jpg")), path(QStringLiteral("game/odkaz.jpg")));
+    const GameFolder game(path(QStringLiteral("game")));
+    EXPECT_EQ(game.moveToTrash(QString::fromUtf8(GetParam().name)), GetParam().trashed) << GetParam().what;
+    EXPECT_FALSE(game.removeEmptyFolder(QStringLiteral("Odkaz"))) << GetParam().what;
     EXPECT_EQ(readBytes(QStringLiteral("victim/obr.jpg")), QByteArray("the user's")) << GetParam().what;
 }
 
@@ -170,10 +169,10 @@ class StartUpCleaning : public InTempFolder, public ::testing::WithParamInterfac
 TEST_P(StartUpCleaning, RemovesOnlyWhatASaveOrAStepCutShortLeft)
 {
     writeBytes(QStringLiteral("Obr.ini"), "kostka.jpg\r\n");
-    QDir().mkpath(QFileInfo(QLatin1String(GetParam().name)).path());
+    makeFolder(QFileInfo(QLatin1String(GetParam().name)).path());
     writeBytes(QLatin1String(GetParam().name), "left over\r\n");
-    finishInterruptedStep();
-    EXPECT_EQ(QFile::exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
+    finishInterruptedStep(folder());
+    EXPECT_EQ(exists(QLatin1String(GetParam().name)), !GetParam().removed) << GetParam().what;
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kostka.jpg\r\n"));
 }
 
@@ -201,16 +200,14 @@ using StartUpCleaningOfLinks = InTempFolder;
 
 TEST_F(StartUpCleaningOfLinks, FollowsNone)
 {
-    QDir().mkpath(QStringLiteral("elsewhere"));
+    makeFolder(QStringLiteral("elsewhere"));
     writeBytes(QStringLiteral("elsewhere/x.jpg.pikol-save-a1B2c3"), "the user's");
-    QDir().mkpath(QStringLiteral("game"));
-    QDir::setCurrent(QStringLiteral("game"));
-    QFile::link(QStringLiteral("../elsewhere"), QStringLiteral("Odkaz"));
-    QFile::link(QStringLiteral("../elsewhere"), QStringLiteral("Odkaz.pikol-save-Z9y8X7"));
-    finishInterruptedStep();
-    QDir::setCurrent(QStringLiteral(".."));
-    EXPECT_TRUE(QFile::exists(QStringLiteral("elsewhere/x.jpg.pikol-save-a1B2c3")));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("game/Odkaz.pikol-save-Z9y8X7")).isSymLink());
+    makeFolder(QStringLiteral("game"));
+    QFile::link(QStringLiteral("../elsewhere"), path(QStringLiteral("game/Odkaz")));
+    QFile::link(QStringLiteral("../elsewhere"), path(QStringLiteral("game/Odkaz.pikol-save-Z9y8X7")));
+    finishInterruptedStep(GameFolder(path(QStringLiteral("game"))));
+    EXPECT_TRUE(exists(QStringLiteral("elsewhere/x.jpg.pikol-save-a1B2c3")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("game/Odkaz.pikol-save-Z9y8X7"))).isSymLink());
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(MainWindow, FirstPicturesThatCannotLoadKeepTheDesignedOnesAndEmptyNamesBl
         EXPECT_EQ(reel(index)->picture().size(), QSize(161, 157)) << reelNames[index];
     EXPECT_TRUE(reel(2)->picture().isNull());
 
-    QFile::remove(QStringLiteral("Obr.ini"));
+    QFile::remove(path(QStringLiteral("Obr.ini")));
     form.reset();
     openWindow();
     for (int index : {0, 1, 2})
@@ -229,7 +229,7 @@ TEST_F(MainWindow, APictureThatCannotLoadBlanksTheReelButTheDigitCounts)
 TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
 {
     openWindow();
-    QDir().mkpath(QStringLiteral("pomocny.dat/blocked"));
+    QDir(path()).mkpath(QStringLiteral("pomocny.dat/blocked"));
     clickButton("Command1");
     clock.advance(500ms);
     clickButton("Command2");
@@ -244,7 +244,7 @@ TEST_F(MainWindow, AScoreFileThatCannotBeWrittenIsReportedAndPlayGoesOn)
     EXPECT_FALSE(control("Command2")->isVisible());
 
     box->close();
-    QDir(QStringLiteral("pomocny.dat")).removeRecursively();
+    QDir(path(QStringLiteral("pomocny.dat"))).removeRecursively();
     clickButton("Command1");
     clock.advance(250ms);
     clickButton("Command2");

@@ -95,7 +95,7 @@ TEST_F(SettingsWindow, ListsTheSchemeFilesByName)
     delete settings;
     for (const char *name : {"b.schm", "A.schm", "Římské.schm", "Velké.SCHM", "poznamky.txt"})
         writeBytes(QString::fromUtf8(name), redScheme);
-    QDir().mkpath(QStringLiteral("slozka.schm"));
+    QDir(path()).mkpath(QStringLiteral("slozka.schm"));
     settings = openSettings();
 
     QStringList shown;
@@ -125,7 +125,7 @@ TEST_F(SettingsWindow, AVanishedFileEmptiesThePreviewAndStillNamesIt)
     writeBytes(QStringLiteral("spatne.schm"), "1\r\n2\r\n3\r\n4\r\n5\r\nnic.png\r\n");
     delete settings;
     settings = openSettings();
-    QFile::remove(QStringLiteral("zmizi.schm"));
+    QFile::remove(path(QStringLiteral("zmizi.schm")));
 
     for (const QString &name : {QStringLiteral("zmizi.schm"), QStringLiteral("spatne.schm")}) {
         select(QStringLiteral("Puntíky.schm"));
@@ -184,7 +184,7 @@ TEST_F(SettingsWindow, OkAppliesTheNamedSchemeAndCloses)
 TEST_F(SettingsWindow, ASchemeThatCannotBeReadChangesNothing)
 {
     writeBytes(QStringLiteral("kratke.schm"), "r1.png\r\nr2.png\r\n");
-    QFile::remove(QStringLiteral("Puntíky.schm"));
+    QFile::remove(path(QStringLiteral("Puntíky.schm")));
     const SchemeNames before = mainWindowLabels();
     // First with the text the window opens with, then with a typed name.
     const std::pair<const char *, const char *> cases[] = {

@@ -99,7 +99,7 @@ TEST_F(Gallery, ShowsWhatItCanAndSaysOnceWhatIsMissing)
     };
     for (const Case &c : cases) {
         if (c.scheme.isEmpty())
-            QFile::remove(QStringLiteral("ukazka.schm"));
+            QFile::remove(path(QStringLiteral("ukazka.schm")));
         else
             writeBytes(QStringLiteral("ukazka.schm"), c.scheme);
         control<QLineEdit>(settings, "Text1")->setText(QStringLiteral("ukazka.schm"));

@@ -163,7 +163,7 @@ TEST_F(MusicWindow, EveryOpeningStartsAtOptionOneSoOkAloneSwitchesToTrackOne)
 
 TEST_F(MusicWindow, ASoundIniThatCannotBeWrittenIsReportedAndTheTrackStillPlays)
 {
-    QDir().mkpath(QStringLiteral("sound.ini/blocked"));
+    QDir(path()).mkpath(QStringLiteral("sound.ini/blocked"));
     Form5 *window = openMusicWindow();
     ASSERT_NE(window, nullptr);
     clickControl(window, "Option2");
@@ -175,7 +175,7 @@ TEST_F(MusicWindow, ASoundIniThatCannotBeWrittenIsReportedAndTheTrackStillPlays)
     EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("Zvolená hudba hraje")));
     EXPECT_EQ(callsSinceLoad(), (Calls{"stop", "file 2.sn2", "play"}));
     EXPECT_TRUE(openWindows<Form5>().empty());
-    EXPECT_TRUE(QDir(QStringLiteral("sound.ini")).exists(QStringLiteral("blocked")));
+    EXPECT_TRUE(QDir(path(QStringLiteral("sound.ini"))).exists(QStringLiteral("blocked")));
 }
 
 TEST_F(MusicWindow, GoesWithTheMainWindow)

@@ -12,7 +12,7 @@ namespace {
 class Games : public InTempFolder
 {
 protected:
-    GameState game{QLocale(QLocale::Czech)};
+    GameState game{folder(), QLocale(QLocale::Czech)};
 
     void tick(std::initializer_list<Reel> reels)
     {
@@ -115,7 +115,7 @@ TEST_F(Games, AScoreFileThatCannotBeWrittenStopsTheGameButAddsNothing)
 {
     game.start();
     tick({Reel::Left, Reel::Middle, Reel::Right});
-    QDir().mkpath(GameState::scoreFileName + QStringLiteral("/blocked"));
+    QDir(path()).mkpath(GameState::scoreFileName + QStringLiteral("/blocked"));
     QSignalSpy totals(&game, &GameState::totalChanged);
 
     try {
@@ -131,7 +131,7 @@ TEST_F(Games, AScoreFileThatCannotBeWrittenStopsTheGameButAddsNothing)
     EXPECT_EQ(totals.count(), 0);
 
     // The next game counts normally once the file can be written again.
-    QDir(GameState::scoreFileName).removeRecursively();
+    QDir(path(GameState::scoreFileName)).removeRecursively();
     game.start();
     tick({Reel::Left});
     game.stop();

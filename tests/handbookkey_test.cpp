@@ -35,21 +35,21 @@ protected:
 
     // A help viewer that writes down its name and its arguments, one a line,
     // and the folders it looks for help in, and leaves a mark as its last act.
-    static void installViewer(const QString &name)
+    void installViewer(const QString &name) const
     {
         install(name, "printf '%s\\n' \"${0##*/}\" \"$@\" > started\n"
                       "printf '%s' \"$XDG_DATA_DIRS\" > data-dirs\n: > ran\n");
     }
 
     // What the viewer that started wrote down; empty when none did.
-    static QStringList started()
+    QStringList started() const
     {
-        if (!QTest::qWaitFor([] { return QFile::exists(QStringLiteral("ran")); }, 10'000))
+        if (!QTest::qWaitFor([this] { return exists(QStringLiteral("ran")); }, 10'000))
             return {};
         return QString::fromUtf8(readBytes(QStringLiteral("started"))).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    DesktopLauncher desktopLauncher;
+    DesktopLauncher desktopLauncher{path()};
     HandbookKey key{desktopLauncher};
 };
 
@@ -93,7 +93,7 @@ TEST_F(HandbookKeyTest, FromTheBuildTreeTheViewerFindsTheHandbookBuiltThere)
     ASSERT_FALSE(started().isEmpty());
     const QString firstDataDir = QString::fromUtf8(readBytes(QStringLiteral("data-dirs"))).section(u':', 0, 0);
     for (const char *language : {"C", "cs", "sk"}) {
-        EXPECT_TRUE(QFile::exists(firstDataDir + QStringLiteral("/help/%1/pikol/index.page").arg(QLatin1String(language))))
+        EXPECT_TRUE(QFile::exists(path(firstDataDir + QStringLiteral("/help/%1/pikol/index.page").arg(QLatin1String(language)))))
             << firstDataDir.toStdString() << " " << language;
     }
 }

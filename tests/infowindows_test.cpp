@@ -240,11 +240,11 @@ TEST_F(InfoWindows, HelpStartsMinimisedAndItsFailureIsIgnored)
 
 TEST_F(InfoWindows, SystemInfoStartsTheRegisteredProgramOrSaysItIsUnavailable)
 {
-    QDir().mkpath(QStringLiteral("with tool"));
+    QDir(path()).mkpath(QStringLiteral("with tool"));
     writeBytes(QStringLiteral("with tool/MSINFO32.EXE"), "#!/bin/sh\n");
-    QDir().mkpath(QStringLiteral("without tool"));
-    const QString withTool = QDir::current().absoluteFilePath(QStringLiteral("with tool"));
-    const QString withoutTool = QDir::current().absoluteFilePath(QStringLiteral("without tool"));
+    QDir(path()).mkpath(QStringLiteral("without tool"));
+    const QString withTool = QDir(path()).absoluteFilePath(QStringLiteral("with tool"));
+    const QString withoutTool = QDir(path()).absoluteFilePath(QStringLiteral("without tool"));
     const auto string = [](const QString &text) {
         return RegistryStore::Value{registry::stringValue, encodeWindows1250(text) + '\0'};
     };

@@ -27,9 +27,9 @@ namespace {
 
 using ItemFiles = InTempFolder;
 
-QStringList readAll(const QString &fileName)
+QStringList readAll(const GameFolder &folder, const QString &fileName)
 {
-    ItemReader reader(fileName);
+    ItemReader reader(folder, fileName);
     QStringList items;
     while (auto item = reader.read())
         items << *item;
@@ -49,7 +49,7 @@ class ItemFileReading : public InTempFolder, public ::testing::WithParamInterfac
 TEST_P(ItemFileReading, GivesTheItemsThenEndOfFile)
 {
     writeBytes(QStringLiteral("items.txt"), GetParam().bytes);
-    EXPECT_EQ(readAll(QStringLiteral("items.txt")), GetParam().items) << GetParam().what;
+    EXPECT_EQ(readAll(folder(), QStringLiteral("items.txt")), GetParam().items) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,12 +93,12 @@ class ItemFileWriting : public InTempFolder, public ::testing::WithParamInterfac
 
 TEST_P(ItemFileWriting, WritesBytesThatReadBackAsTheItems)
 {
-    ItemWriter writer(QStringLiteral("out.txt"));
+    ItemWriter writer(folder(), QStringLiteral("out.txt"));
     for (const QString &item : GetParam().items)
         writer.writeReadable(item);
     writer.commit();
     EXPECT_EQ(readBytes(QStringLiteral("out.txt")), GetParam().bytes) << GetParam().what;
-    EXPECT_EQ(readAll(QStringLiteral("out.txt")), GetParam().items) << GetParam().what;
+    EXPECT_EQ(readAll(folder(), QStringLiteral("out.txt")), GetParam().items) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,12 +134,12 @@ class ItemFileRoundTrip : public InTempFolder, public ::testing::WithParamInterf
 TEST_P(ItemFileRoundTrip, ItemsReadThenWrittenReadBackAsTheyWere)
 {
     writeBytes(QStringLiteral("in.txt"), GetParam().bytes);
-    const QStringList items = readAll(QStringLiteral("in.txt"));
-    ItemWriter writer(QStringLiteral("out.txt"));
+    const QStringList items = readAll(folder(), QStringLiteral("in.txt"));
+    ItemWriter writer(folder(), QStringLiteral("out.txt"));
     for (const QString &item : items)
         writer.writeReadable(item);
     writer.commit();
-    EXPECT_EQ(readAll(QStringLiteral("out.txt")), items) << GetParam().what;
+    EXPECT_EQ(readAll(folder(), QStringLiteral("out.txt")), items) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
 {
     writeBytes(QStringLiteral("a.txt"), "a\r\n");
-    ItemReader reader(QStringLiteral("a.txt"));
+    ItemReader reader(folder(), QStringLiteral("a.txt"));
     EXPECT_EQ(reader.read(), QStringLiteral("a"));
     EXPECT_EQ(reader.read(), std::nullopt);
     EXPECT_EQ(reader.read(), std::nullopt);
@@ -163,21 +163,21 @@ TEST_F(ItemFiles, ReadingPastTheEndKeepsFailing)
 
 TEST_F(ItemFiles, FindsNamesWrittenWithBackslashes)
 {
-    QDir().mkpath(QStringLiteral("schemata"));
+    QDir(path()).mkpath(QStringLiteral("schemata"));
     writeBytes(QStringLiteral("schemata/rimske.schm"), "I.jpg\r\n");
-    ItemReader reader(QStringLiteral("schemata\\rimske.schm"));
+    ItemReader reader(folder(), QStringLiteral("schemata\\rimske.schm"));
     EXPECT_EQ(reader.read(), QStringLiteral("I.jpg"));
 }
 
 TEST_F(ItemFiles, WritesEachItemAsOneLineWithCrLf)
 {
-    ItemWriter writer(QStringLiteral("out.txt"));
+    ItemWriter writer(folder(), QStringLiteral("out.txt"));
     writer.write(u"a");
     writer.write(u"");
     writer.write(u"b");
     writer.commit();
     EXPECT_EQ(readBytes(QStringLiteral("out.txt")), QByteArray("a\r\n\r\nb\r\n"));
-    EXPECT_EQ(readAll(QStringLiteral("out.txt")), QStringList({"a", "", "b"}));
+    EXPECT_EQ(readAll(folder(), QStringLiteral("out.txt")), QStringList({"a", "", "b"}));
 }
 
 TEST_F(ItemFiles, EveryByteSurvivesAReadAndAWrite)
@@ -191,11 +191,11 @@ TEST_F(ItemFiles, EveryByteSurvivesAReadAndAWrite)
     }
     writeBytes(QStringLiteral("in.txt"), line + "\r\n");
 
-    ItemReader reader(QStringLiteral("in.txt"));
+    ItemReader reader(folder(), QStringLiteral("in.txt"));
     const auto item = reader.read();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->size(), line.size());
-    ItemWriter writer(QStringLiteral("out.txt"));
+    ItemWriter writer(folder(), QStringLiteral("out.txt"));
     writer.write(*item);
     writer.commit();
     EXPECT_EQ(readBytes(QStringLiteral("out.txt")), line + "\r\n");
@@ -206,7 +206,7 @@ TEST_F(ItemFiles, ReadableWritingQuotesOnlyWhatWouldNotReadBack)
     const QStringList names = {QStringLiteral("kostka1.jpg"), QStringLiteral("C:\\obr\\1,5.jpg"),
                                QStringLiteral("  mezery.jpg"), QStringLiteral("\"uvozovka.jpg"),
                                QStringLiteral("Puntíky 2.jpg"), QString()};
-    ItemWriter writer(QStringLiteral("out.txt"));
+    ItemWriter writer(folder(), QStringLiteral("out.txt"));
     for (const QString &name : names)
         writer.writeReadable(name);
     writer.commit();
@@ -216,14 +216,14 @@ TEST_F(ItemFiles, ReadableWritingQuotesOnlyWhatWouldNotReadBack)
                          "\"\"uvozovka.jpg\"\r\nPunt\xedky 2.jpg\r\n\r\n"));
     // A name that starts with a quote cannot read back at all, but quoted it
     // ends at its line and the names after it stay whole.
-    EXPECT_EQ(readAll(QStringLiteral("out.txt")).mid(0, 3), names.mid(0, 3));
-    EXPECT_EQ(readAll(QStringLiteral("out.txt")).mid(4), names.mid(4));
+    EXPECT_EQ(readAll(folder(), QStringLiteral("out.txt")).mid(0, 3), names.mid(0, 3));
+    EXPECT_EQ(readAll(folder(), QStringLiteral("out.txt")).mid(4), names.mid(4));
 }
 
 TEST_F(ItemFiles, ReadsDecimalNumbersAsValuesAndTheRestAsText)
 {
     writeBytes(QStringLiteral("v.txt"), "352\r\n007\r\n-2.5\r\n406a\r\n\r\n");
-    ItemReader reader(QStringLiteral("v.txt"));
+    ItemReader reader(folder(), QStringLiteral("v.txt"));
     EXPECT_EQ(reader.readValue(), ItemValue(352.0));
     EXPECT_EQ(reader.readValue(), ItemValue(7.0));
     EXPECT_EQ(reader.readValue(), ItemValue(-2.5));
@@ -245,7 +245,7 @@ class ItemValues : public InTempFolder, public ::testing::WithParamInterface<Val
 TEST_P(ItemValues, AreNumbersOnlyWhenTheWholeItemIsDecimal)
 {
     writeBytes(QStringLiteral("v.txt"), GetParam().line + "\r\n");
-    ItemReader reader(QStringLiteral("v.txt"));
+    ItemReader reader(folder(), QStringLiteral("v.txt"));
     EXPECT_EQ(reader.readValue(), GetParam().value) << GetParam().what;
 }
 
@@ -266,16 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemFiles, AVeryLongNumberReadsAsItsValue)
 {
     writeBytes(QStringLiteral("v.txt"), QByteArray(400000, '0') + "1\r\n");
-    ItemReader reader(QStringLiteral("v.txt"));
+    ItemReader reader(folder(), QStringLiteral("v.txt"));
     EXPECT_EQ(reader.readValue(), ItemValue(1.0));
 }
 
 TEST_F(ItemFiles, OpeningFailuresSayWhatWentWrong)
 {
-    QDir().mkdir(QStringLiteral("folder"));
-    const auto kindOfReading = [](const QString &name) {
+    QDir(path()).mkdir(QStringLiteral("folder"));
+    const auto kindOfReading = [this](const QString &name) {
         try {
-            ItemReader reader(name);
+            ItemReader reader(folder(), name);
         } catch (const FileError &error) {
             return error.kind();
         }
@@ -286,7 +286,7 @@ TEST_F(ItemFiles, OpeningFailuresSayWhatWentWrong)
     EXPECT_EQ(kindOfReading(QStringLiteral("folder")), FileError::Kind::ReadFailed);
 
     try {
-        ItemWriter writer(QStringLiteral("no-such-folder/out.txt"));
+        ItemWriter writer(folder(), QStringLiteral("no-such-folder/out.txt"));
         FAIL() << "a file in a missing folder was opened";
     } catch (const FileError &error) {
         EXPECT_EQ(error.kind(), FileError::Kind::WriteFailed);
@@ -298,29 +298,29 @@ TEST_F(ItemFiles, AFailedRewriteLeavesTheOldFileWhole)
 {
     writeBytes(QStringLiteral("keep.txt"), "old\r\n");
     {
-        ItemWriter abandoned(QStringLiteral("keep.txt"));
+        ItemWriter abandoned(folder(), QStringLiteral("keep.txt"));
         abandoned.write(u"new");
         // Never committed, as when the writing code throws half way.
     }
     EXPECT_EQ(readBytes(QStringLiteral("keep.txt")), QByteArray("old\r\n"));
 
     // A folder where the file should be cannot be replaced; it stays as it was.
-    QDir().mkpath(QStringLiteral("taken.txt/inside"));
+    QDir(path()).mkpath(QStringLiteral("taken.txt/inside"));
     EXPECT_THROW(
         {
-            ItemWriter writer(QStringLiteral("taken.txt"));
+            ItemWriter writer(folder(), QStringLiteral("taken.txt"));
             writer.write(u"new");
             writer.commit();
         },
         FileError);
-    EXPECT_TRUE(QDir(QStringLiteral("taken.txt/inside")).exists());
+    EXPECT_TRUE(QDir(path(QStringLiteral("taken.txt/inside"))).exists());
 }
 
 // Saves the items, telling whether the save went through.
-bool saved(const QString &fileName, const QStringList &items = {QStringLiteral("new")})
+bool saved(const GameFolder &folder, const QString &fileName, const QStringList &items = {QStringLiteral("new")})
 {
     try {
-        ItemWriter writer(fileName);
+        ItemWriter writer(folder, fileName);
         for (const QString &item : items)
             writer.write(item);
         writer.commit();
@@ -331,9 +331,9 @@ bool saved(const QString &fileName, const QStringList &items = {QStringLiteral("
     }
 }
 
-QStringList folderListing()
+QStringList folderListing(const GameFolder &folder)
 {
-    return QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // The disk calls of a save, made to fail as a failing disk makes them.
@@ -381,10 +381,10 @@ TEST_P(FailingSave, LeavesTheOldFileByteForByteAndNothingBeside)
     const QByteArray old = "Puntiky1.jpg\r\nPuntiky2.jpg\r\nPuntiky3.jpg\r\n";
     writeBytes(QStringLiteral("Obr.ini"), old);
     GetParam().fail();
-    EXPECT_FALSE(saved(QStringLiteral("Obr.ini"), {QStringLiteral("kostka-nova-1.jpg"), QStringLiteral("kostka-nova-2.jpg")}))
+    EXPECT_FALSE(saved(folder(), QStringLiteral("Obr.ini"), {QStringLiteral("kostka-nova-1.jpg"), QStringLiteral("kostka-nova-2.jpg")}))
         << GetParam().what;
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), old) << GetParam().what;
-    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")}) << GetParam().what;
+    EXPECT_EQ(folderListing(folder()), QStringList{QStringLiteral("Obr.ini")}) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,14 +405,14 @@ TEST_F(FailingDisk, AFailedFolderSyncAfterTheReplaceIsADoneSaveThatSaysSo)
 {
     writeBytes(QStringLiteral("Obr.ini"), "old\r\n");
     diskCalls().syncFolder = failingSync;
-    ItemWriter writer(QStringLiteral("Obr.ini"));
+    ItemWriter writer(folder(), QStringLiteral("Obr.ini"));
     writer.write(u"new");
     EXPECT_EQ(writer.commit(), Saved::UntilPowerCut);
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("new\r\n"));
-    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
+    EXPECT_EQ(folderListing(folder()), QStringList{QStringLiteral("Obr.ini")});
 
     diskCalls().syncFolder = m_real.syncFolder;
-    ItemWriter again(QStringLiteral("Obr.ini"));
+    ItemWriter again(folder(), QStringLiteral("Obr.ini"));
     again.write(u"newer");
     EXPECT_EQ(again.commit(), Saved::ForGood);
 }
@@ -424,7 +424,7 @@ protected:
     void SetUp() override
     {
         InTempFolder::SetUp();
-        m_disk.emplace(QStringLiteral("full"), "64k");
+        m_disk.emplace(path(QStringLiteral("full")), "64k");
         if (!m_disk->mounted())
             GTEST_SKIP() << m_disk->refusal().toStdString();
     }
@@ -442,17 +442,17 @@ TEST_F(FullDisk, LeavesTheOldFileByteForByte)
 {
     const QByteArray old(78, 'o');
     writeBytes(QStringLiteral("full/Obr.ini"), old);
-    SmallFileSystem::fill(QStringLiteral("full/filler"));
-    ASSERT_FALSE(saved(QStringLiteral("full/Obr.ini"), QStringList(6, QStringLiteral("kostka.jpg"))));
+    SmallFileSystem::fill(path(QStringLiteral("full/filler")));
+    ASSERT_FALSE(saved(folder(), QStringLiteral("full/Obr.ini"), QStringList(6, QStringLiteral("kostka.jpg"))));
     EXPECT_EQ(readBytes(QStringLiteral("full/Obr.ini")), old);
-    EXPECT_EQ(QDir(QStringLiteral("full")).entryList(QDir::Files, QDir::Name), QStringList({"Obr.ini", "filler"}));
+    EXPECT_EQ(QDir(path(QStringLiteral("full"))).entryList(QDir::Files, QDir::Name), QStringList({"Obr.ini", "filler"}));
 }
 
 // Names a save must not write through, each made in the game folder "game"
-// beside a file "outside.txt" that lies outside it.
+// (given as its path) beside a file "outside.txt" that lies outside it.
 struct NotARegularFile : cases::Described
 {
-    std::function<bool()> make;
+    std::function<bool(const QString &game)> make;
 };
 
 class SaveOfAName : public InTempFolder, public ::testing::WithParamInterface<NotARegularFile>
@@ -462,23 +462,23 @@ protected:
     {
         InTempFolder::SetUp();
         writeBytes(QStringLiteral("outside.txt"), "outside\n");
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("game")));
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral("game")));
+        ASSERT_TRUE(QDir(path()).mkdir(QStringLiteral("game")));
+        playIn(QStringLiteral("game"));
     }
 };
 
 TEST_P(SaveOfAName, WritesNothingAnywhere)
 {
-    if (!GetParam().make())
+    if (!GetParam().make(path()))
         GTEST_SKIP() << "cannot make " << GetParam().what << " here";
-    const QStringList before = folderListing();
-    const QFileInfo name(QStringLiteral("pomocny.dat"));
+    const QStringList before = folderListing(folder());
+    const QFileInfo name(path(QStringLiteral("pomocny.dat")));
     const QDateTime changed = name.lastModified();
 
-    EXPECT_FALSE(saved(QStringLiteral("pomocny.dat"))) << GetParam().what;
+    EXPECT_FALSE(saved(folder(), QStringLiteral("pomocny.dat"))) << GetParam().what;
     EXPECT_EQ(readBytes(QStringLiteral("../outside.txt")), QByteArray("outside\n")) << GetParam().what;
-    EXPECT_EQ(folderListing(), before) << GetParam().what;
-    QFileInfo after(QStringLiteral("pomocny.dat"));
+    EXPECT_EQ(folderListing(folder()), before) << GetParam().what;
+    QFileInfo after(path(QStringLiteral("pomocny.dat")));
     EXPECT_FALSE(after.isFile() && !after.isSymLink()) << GetParam().what;
     EXPECT_EQ(after.lastModified(), changed) << GetParam().what;
 }
@@ -487,50 +487,60 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveOfAName,
     ::testing::Values(
         NotARegularFile{"a link leading out of the folder",
-                        [] { return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("pomocny.dat")); }},
+                        [](const QString &game) { return QFile::link(game + "/../outside.txt", game + "/pomocny.dat"); }},
         NotARegularFile{"a link to a link leading out",
-                        [] {
-                            return QFile::link(QStringLiteral("../outside.txt"), QStringLiteral("hop"))
-                                && QFile::link(QStringLiteral("hop"), QStringLiteral("pomocny.dat"));
+                        [](const QString &game) {
+                            return QFile::link(game + "/../outside.txt", game + "/hop")
+                                && QFile::link(game + "/hop", game + "/pomocny.dat");
                         }},
         NotARegularFile{"a link to a missing file",
-                        [] { return QFile::link(QStringLiteral("missing"), QStringLiteral("pomocny.dat")); }},
-        NotARegularFile{"a link to a device", [] { return QFile::link(QStringLiteral("/dev/null"), QStringLiteral("pomocny.dat")); }},
-        NotARegularFile{"a device", [] { return ::mknod("pomocny.dat", S_IFCHR | 0666, makedev(1, 3)) == 0; }},
-        NotARegularFile{"a FIFO", [] { return ::mkfifo("pomocny.dat", 0666) == 0; }},
-        NotARegularFile{"a folder", [] { return QDir().mkdir(QStringLiteral("pomocny.dat")); }},
-        NotARegularFile{"a link to a folder inside", [] {
-                            return QDir().mkdir(QStringLiteral("sub"))
-                                && QFile::link(QStringLiteral("sub"), QStringLiteral("pomocny.dat"));
+                        [](const QString &game) { return QFile::link(game + "/missing", game + "/pomocny.dat"); }},
+        NotARegularFile{"a link to a device",
+                        [](const QString &game) { return QFile::link(QStringLiteral("/dev/null"), game + "/pomocny.dat"); }},
+        NotARegularFile{"a device",
+                        [](const QString &game) {
+                            return ::mknod(QFile::encodeName(game + "/pomocny.dat").constData(), S_IFCHR | 0666,
+                                           makedev(1, 3))
+                                == 0;
+                        }},
+        NotARegularFile{"a FIFO",
+                        [](const QString &game) {
+                            return ::mkfifo(QFile::encodeName(game + "/pomocny.dat").constData(), 0666) == 0;
+                        }},
+        NotARegularFile{"a folder", [](const QString &game) { return QDir(game).mkdir(QStringLiteral("pomocny.dat")); }},
+        NotARegularFile{"a link to a folder inside", [](const QString &game) {
+                            return QDir(game).mkdir(QStringLiteral("sub"))
+                                && QFile::link(game + "/sub", game + "/pomocny.dat");
                         }}),
     cases::ByDescription());
 
 TEST_F(ItemFiles, ALinkToARegularFileInsideTheFolderIsFollowed)
 {
-    QDir().mkdir(QStringLiteral("saves"));
+    QDir(path()).mkdir(QStringLiteral("saves"));
     writeBytes(QStringLiteral("saves/score.txt"), "old\r\n");
-    ASSERT_TRUE(QFile::link(QStringLiteral("saves/score.txt"), QStringLiteral("pomocny.dat")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("saves/score.txt")), path(QStringLiteral("pomocny.dat"))));
 
-    EXPECT_TRUE(saved(QStringLiteral("pomocny.dat")));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("pomocny.dat")).isSymLink());
+    EXPECT_TRUE(saved(folder(), QStringLiteral("pomocny.dat")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("pomocny.dat"))).isSymLink());
     EXPECT_EQ(readBytes(QStringLiteral("saves/score.txt")), QByteArray("new\r\n"));
 }
 
-ino_t inodeOf(const char *fileName)
+ino_t inodeOf(const QString &fileName)
 {
     struct stat status {};
-    ::stat(fileName, &status);
+    ::stat(QFile::encodeName(fileName).constData(), &status);
     return status.st_ino;
 }
 
-// Gives the current folder these permissions for the test's length; root,
+// Gives the game folder these permissions for the test's length; root,
 // whom permissions do not stop, acts as nobody meanwhile.
 class FolderPermissions
 {
 public:
-    explicit FolderPermissions(mode_t mode)
+    FolderPermissions(const GameFolder &folder, mode_t mode)
+        : m_folder(folder)
     {
-        ::chmod(".", mode);
+        ::fchmod(m_folder.fd(), mode);
         if (::geteuid() == 0)
             m_wasRoot = ::seteuid(65534) == 0;
     }
@@ -539,50 +549,51 @@ public:
         if (m_wasRoot) {
             EXPECT_EQ(::seteuid(0), 0);
         }
-        ::chmod(".", 0700);
+        ::fchmod(m_folder.fd(), 0700);
     }
-    static bool mayWrite(const char *name) { return ::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0; }
+    bool mayWrite(const char *name) const { return ::faccessat(m_folder.fd(), name, W_OK, AT_EACCESS) == 0; }
 
 private:
+    GameFolder m_folder;
     bool m_wasRoot = false;
 };
 
 TEST_F(ItemFiles, AWritableFileInAReadOnlyFolderIsRewrittenInPlace)
 {
     writeBytes(QStringLiteral("sound.ini"), "an old choice longer than the new one\r\n");
-    ::chmod("sound.ini", 0666);
-    const ino_t file = inodeOf("sound.ini");
+    ::fchmodat(folder().fd(), "sound.ini", 0666, 0);
+    const ino_t file = inodeOf(path(QStringLiteral("sound.ini")));
     {
-        FolderPermissions readOnly(0555);
-        if (FolderPermissions::mayWrite("."))
+        const FolderPermissions readOnly(folder(), 0555);
+        if (readOnly.mayWrite("."))
             GTEST_SKIP() << "the folder stays writable here";
-        EXPECT_TRUE(saved(QStringLiteral("sound.ini"), {QString(), QStringLiteral("3.mid")}));
+        EXPECT_TRUE(saved(folder(), QStringLiteral("sound.ini"), {QString(), QStringLiteral("3.mid")}));
     }
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("\r\n3.mid\r\n"));
-    EXPECT_EQ(inodeOf("sound.ini"), file);
-    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("sound.ini")});
+    EXPECT_EQ(inodeOf(path(QStringLiteral("sound.ini"))), file);
+    EXPECT_EQ(folderListing(folder()), QStringList{QStringLiteral("sound.ini")});
 }
 
 TEST_F(ItemFiles, AFileTheUserMayNotWriteStaysAsItIsInAWritableFolder)
 {
     writeBytes(QStringLiteral("Obr.ini"), "kept.jpg\r\n");
-    ::chmod("Obr.ini", 0444);
+    ::fchmodat(folder().fd(), "Obr.ini", 0444, 0);
     {
-        FolderPermissions writable(0777);
-        if (FolderPermissions::mayWrite("Obr.ini"))
+        const FolderPermissions writable(folder(), 0777);
+        if (writable.mayWrite("Obr.ini"))
             GTEST_SKIP() << "the file stays writable here";
-        EXPECT_FALSE(saved(QStringLiteral("Obr.ini")));
+        EXPECT_FALSE(saved(folder(), QStringLiteral("Obr.ini")));
     }
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), QByteArray("kept.jpg\r\n"));
-    EXPECT_EQ(folderListing(), QStringList{QStringLiteral("Obr.ini")});
+    EXPECT_EQ(folderListing(folder()), QStringList{QStringLiteral("Obr.ini")});
 }
 
 TEST_F(ItemFiles, AWritableFolderGetsTheFileReplacedInOneStep)
 {
     writeBytes(QStringLiteral("sound.ini"), "old\r\n");
     // A second name for the old file: replaced, not rewritten, it keeps the old bytes.
-    ASSERT_EQ(::link("sound.ini", "old-sound.ini"), 0);
-    EXPECT_TRUE(saved(QStringLiteral("sound.ini")));
+    ASSERT_EQ(::linkat(folder().fd(), "sound.ini", folder().fd(), "old-sound.ini", 0), 0);
+    EXPECT_TRUE(saved(folder(), QStringLiteral("sound.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("sound.ini")), QByteArray("new\r\n"));
     EXPECT_EQ(readBytes(QStringLiteral("old-sound.ini")), QByteArray("old\r\n"));
 }

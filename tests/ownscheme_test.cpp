@@ -48,13 +48,13 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        enterGameFolder();
+        setUpGameFolder();
         openMainWindowWithTestScheme();
         settings = openSettings();
     }
 
-    // The current folder is the game folder.
-    virtual void enterGameFolder() {}
+    // Whatever the game folder holds, or is, before the windows open.
+    virtual void setUpGameFolder() {}
 
     Form2 *openSettings()
     {
@@ -70,10 +70,10 @@ protected:
 
     QString brought(const QString &name, QColor colour)
     {
-        const QString path = m_brought.filePath(QStringLiteral("Dovolená/") + name);
-        QDir().mkpath(QFileInfo(path).path());
-        writePicture(path, colour);
-        return path;
+        const QString file = m_brought.filePath(QStringLiteral("Dovolená/") + name);
+        QDir().mkpath(QFileInfo(file).path());
+        writePicture(file, colour);
+        return file;
     }
 
     void forgetTheOriginals() { ASSERT_TRUE(QDir(m_brought.filePath(QStringLiteral("Dovolená"))).removeRecursively()); }
@@ -260,7 +260,7 @@ TEST_P(DroppedPictures, MakeASchemeAsChosenOnesDoAndStayWhereTheyWere)
     settle();
     const QString made = QString::fromUtf8(GetParam().offered) + QStringLiteral(".schm");
     EXPECT_EQ(selectedScheme(), made);
-    EXPECT_EQ(readSchemeFile(made)[0], QString::fromUtf8(GetParam().madeOf));
+    EXPECT_EQ(readSchemeFile(folder(), made)[0], QString::fromUtf8(GetParam().madeOf));
     for (const QUrl &url : data.urls()) {
         if (url.isLocalFile()) {
             EXPECT_TRUE(QFile::exists(url.toLocalFile())) << GetParam().what;
@@ -389,7 +389,7 @@ TEST_F(OwnScheme, TheNameDialogNamesEveryControlThatTakesTheFocus)
 
 TEST_F(OwnScheme, DeletingAsksThenMovesTheSchemeAndItsPicturesToTheTrash)
 {
-    makeScheme(QStringLiteral("Dovolená"), {brought(QStringLiteral("1.png"), Qt::red)});
+    makeScheme(folder(), QStringLiteral("Dovolená"), {brought(QStringLiteral("1.png"), Qt::red)});
     delete settings;
     settings = openSettings();
     const auto row = list()->findItems(QStringLiteral("Dovolená.schm"), Qt::MatchExactly);
@@ -413,7 +413,7 @@ TEST_F(OwnScheme, DeletingAsksThenMovesTheSchemeAndItsPicturesToTheTrash)
         settle();
     }
     EXPECT_EQ(home.trashed(), QStringList({"1.png", "Dovolená.schm"}));
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Dovolená")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Dovolená"))));
     EXPECT_TRUE(list()->findItems(QStringLiteral("Dovolená.schm"), Qt::MatchExactly).isEmpty());
     EXPECT_FALSE(selectedScheme().isEmpty()) << "the next scheme is selected";
 }
@@ -467,7 +467,7 @@ TEST_F(OwnFace, DroppedOnFaceFourOfTheActiveSchemeChangesObrIniAndTheReels)
     EXPECT_EQ(drop(gallery, middleOfFace(4), data), Qt::CopyAction);
 
     EXPECT_EQ(faceColour(gallery, 4), QColor(Qt::black));
-    EXPECT_EQ(readSchemeFile(QStringLiteral("Puntíky.schm"))[3], QStringLiteral("Puntíky\\nový.png"));
+    EXPECT_EQ(readSchemeFile(folder(), QStringLiteral("Puntíky.schm"))[3], QStringLiteral("Puntíky\\nový.png"));
     EXPECT_EQ(readBytes(QStringLiteral("Obr.ini")), "f1.png\r\nf2.png\r\nf3.png\r\nPunt\xedky\\nov\xfd.png\r\n"
                                                     "f5.png\r\nf6.png\r\n");
     EXPECT_EQ(caption("Label5"), QStringLiteral("Puntíky\\nový.png"));
@@ -505,7 +505,7 @@ TEST_F(OwnFace, APicturesMenuReplacesThatOneAndTheKeyboardMenuAsksWhich)
     ASSERT_NE(faces, menu);
     QTest::keyClick(faces, Qt::Key_5);
     EXPECT_EQ(faceColour(gallery, 5), QColor(Qt::gray));
-    EXPECT_EQ(readSchemeFile(QStringLiteral("Puntíky.schm")),
+    EXPECT_EQ(readSchemeFile(folder(), QStringLiteral("Puntíky.schm")),
               SchemeNames({"f1.png", "Puntíky\\nový.png", "f3.png", "f4.png", "Puntíky\\pátý.png", "f6.png"}));
 }
 
@@ -513,12 +513,12 @@ TEST_F(OwnFace, APicturesMenuReplacesThatOneAndTheKeyboardMenuAsksWhich)
 class OwnSchemeOnAFullDisk : public OwnScheme
 {
 protected:
-    void enterGameFolder() override
+    void setUpGameFolder() override
     {
-        m_disk.emplace(QStringLiteral("hra"), "64k");
+        m_disk.emplace(path(QStringLiteral("hra")), "64k");
         if (!m_disk->mounted())
             GTEST_SKIP() << m_disk->refusal().toStdString();
-        ASSERT_TRUE(QDir::setCurrent(QStringLiteral("hra")));
+        playIn(QStringLiteral("hra"));
     }
     void TearDown() override
     {
@@ -578,12 +578,12 @@ protected:
     }
 
     // A scheme "Moje" of six pictures, in the list as the window opens.
-    void enterGameFolder() override
+    void setUpGameFolder() override
     {
         QStringList pictures;
         for (int face = 1; face <= 6; ++face)
             pictures << brought(QStringLiteral("%1.png").arg(face), pictureColours[std::size_t(face - 1)]);
-        makeScheme(QStringLiteral("Moje"), pictures);
+        makeScheme(folder(), QStringLiteral("Moje"), pictures);
     }
 
     QString sharedFile() const { return m_shared.filePath(QStringLiteral("Moje.pikol")); }
@@ -601,7 +601,7 @@ TEST_F(SharedScheme, GoesOutByTheListMenuAndComesBackSelectedAndPlayable)
     pickFromListMenu(Qt::Key_D);
     EXPECT_EQ(proposals, QStringList{proposedSharedFile(QStringLiteral("Moje.pikol"))});
     EXPECT_EQ(onlyMessage(), nullptr);
-    ASSERT_TRUE(QFile::exists(sharedFile()));
+    ASSERT_TRUE(QFile::exists(path(sharedFile())));
 
     forgetTheOriginals();
     pickFromListMenu(Qt::Key_P);
@@ -611,17 +611,17 @@ TEST_F(SharedScheme, GoesOutByTheListMenuAndComesBackSelectedAndPlayable)
 
     QTest::mouseClick(control(settings, "Command1"), Qt::LeftButton);
     settle();
-    const SchemeNames active = readSchemeFile(QStringLiteral("Obr.ini"));
-    EXPECT_EQ(active, readSchemeFile(QStringLiteral("Moje 2.schm")));
+    const SchemeNames active = readSchemeFile(folder(), QStringLiteral("Obr.ini"));
+    EXPECT_EQ(active, readSchemeFile(folder(), QStringLiteral("Moje 2.schm")));
     for (std::size_t face = 0; face < active.size(); ++face) {
         EXPECT_EQ(active[face], QStringLiteral("Moje 2\\%1.png").arg(face + 1));
-        EXPECT_EQ(colourOf(decodePicture(active[face])), pictureColours[face]) << face;
+        EXPECT_EQ(colourOf(decodePicture(folder(), active[face])), pictureColours[face]) << face;
     }
 }
 
 TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
 {
-    shareScheme(QStringLiteral("Moje.schm"), sharedFile());
+    shareScheme(folder(), QStringLiteral("Moje.schm"), sharedFile());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(sharedFile())});
     EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
@@ -642,7 +642,7 @@ TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
 
 TEST_F(SharedScheme, NamedAtStartItComesInWithTheSettingsWindowOverTheMainWindow)
 {
-    shareScheme(QStringLiteral("Moje.schm"), sharedFile());
+    shareScheme(folder(), QStringLiteral("Moje.schm"), sharedFile());
     settings->close();
     settle();
     ASSERT_TRUE(openWindows<Form2>().empty());

@@ -35,58 +35,58 @@ TEST_F(PictureDecoding, ReadsPicturesByContentWhateverTheirName)
             writePicture(written, Qt::red, {2, 2});
         // A scheme may name a picture with any extension, or another format's.
         for (const QString &name : {QStringLiteral("obrazek.dat"), QStringLiteral("obrazek.tif")}) {
-            ASSERT_TRUE(QFile::rename(written, name)) << format;
-            const QImage picture = decodePicture(name);
+            ASSERT_TRUE(QFile::rename(path(written), path(name))) << format;
+            const QImage picture = decodePicture(folder(), name);
             EXPECT_EQ(picture.size(), QSize(2, 2)) << format << " as " << name.toStdString();
             EXPECT_GT(qRed(picture.pixel(1, 1)), 200) << format << " as " << name.toStdString();
             EXPECT_LT(qGreen(picture.pixel(1, 1)), 50) << format << " as " << name.toStdString();
-            ASSERT_TRUE(QFile::rename(name, written));
+            ASSERT_TRUE(QFile::rename(path(name), path(written)));
         }
     }
 }
 
 TEST_F(PictureDecoding, AnEmptyNameIsAnEmptyPicture)
 {
-    EXPECT_TRUE(decodePicture(QString()).isNull());
+    EXPECT_TRUE(decodePicture(folder(), QString()).isNull());
 }
 
 TEST_F(PictureDecoding, WhatIsNoPictureIsAnError)
 {
     writeBytes(QStringLiteral("text.jpg"), "not a picture\r\n");
     writeBytes(QStringLiteral("empty.jpg"), {});
-    QDir().mkdir(QStringLiteral("folder.jpg"));
+    QDir(path()).mkdir(QStringLiteral("folder.jpg"));
     for (const char *name : {"missing.jpg", "text.jpg", "empty.jpg", "folder.jpg"})
-        EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
+        EXPECT_THROW(decodePicture(folder(), QLatin1String(name)), PictureError) << name;
 }
 
 TEST_F(PictureDecoding, FindsNamesWrittenWithBackslashes)
 {
-    QDir().mkpath(QStringLiteral("obrazky/velke"));
+    QDir(path()).mkpath(QStringLiteral("obrazky/velke"));
     writePicture(QStringLiteral("obrazky/velke/1.png"), Qt::red, {3, 2});
-    EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\velke\\1.png")).size(), QSize(3, 2));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("obrazky\\velke\\1.png")).size(), QSize(3, 2));
 }
 
 TEST_F(PictureDecoding, AChangedFileIsDecodedAnewNotTakenFromTheCache)
 {
     writePicture(QStringLiteral("face.png"), Qt::red);
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::red));
     writePicture(QStringLiteral("face.png"), Qt::blue);
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
 }
 
 TEST_F(PictureDecoding, OnlyRegularFilesOfASaneSizeAreRead)
 {
     // A picture followed by enough bytes to pass the limit: readable but refused.
     writePicture(QStringLiteral("huge.png"), Qt::red, {2, 2});
-    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), gameFileSizeLimit + 1));
+    ASSERT_TRUE(QFile::resize(path(QStringLiteral("huge.png")), gameFileSizeLimit + 1));
     // Nobody ever writes into it; opening it must not wait for someone who would.
-    ASSERT_EQ(::mkfifo("fifo.jpg", 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("fifo.jpg"), QStringLiteral("link-to-fifo.jpg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.jpg"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("fifo.jpg")), path(QStringLiteral("link-to-fifo.jpg"))));
     for (const char *name : {"huge.png", "fifo.jpg", "link-to-fifo.jpg", "/dev/zero"})
-        EXPECT_THROW(decodePicture(QLatin1String(name)), PictureError) << name;
+        EXPECT_THROW(decodePicture(folder(), QLatin1String(name)), PictureError) << name;
 
-    ASSERT_TRUE(QFile::resize(QStringLiteral("huge.png"), gameFileSizeLimit));
-    EXPECT_EQ(decodePicture(QStringLiteral("huge.png")).size(), QSize(2, 2));
+    ASSERT_TRUE(QFile::resize(path(QStringLiteral("huge.png")), gameFileSizeLimit));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("huge.png")).size(), QSize(2, 2));
 }
 
 // Dates a file years back, as a picture that came with the game is.
@@ -100,34 +100,34 @@ void settle(const QString &fileName, const QDateTime &time = QDateTime(QDate(200
 TEST_F(PictureDecoding, KeepsASettledPictureUntilItsFileChanges)
 {
     writePicture(QStringLiteral("face.png"), Qt::red);
-    settle(QStringLiteral("face.png"));
-    const QImage first = decodePicture(QStringLiteral("face.png"));
-    EXPECT_EQ(decodePicture(QStringLiteral("face.png")).cacheKey(), first.cacheKey());
+    settle(path(QStringLiteral("face.png")));
+    const QImage first = decodePicture(folder(), QStringLiteral("face.png"));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("face.png")).cacheKey(), first.cacheKey());
 
-    const QImage scaled = decodePicture(QStringLiteral("face.png"), {10, 8});
+    const QImage scaled = decodePicture(folder(), QStringLiteral("face.png"), {10, 8});
     EXPECT_EQ(scaled.size(), QSize(10, 8));
     EXPECT_EQ(QColor(scaled.pixel(5, 4)), QColor(Qt::red));
-    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {10, 8}).cacheKey(), scaled.cacheKey());
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("face.png"), {10, 8}).cacheKey(), scaled.cacheKey());
 
     // Same size, same time: another file under the name all the same.
     writePicture(QStringLiteral("other.png"), Qt::blue);
-    settle(QStringLiteral("other.png"));
-    ASSERT_TRUE(QFile::remove(QStringLiteral("face.png")));
-    ASSERT_TRUE(QFile::rename(QStringLiteral("other.png"), QStringLiteral("face.png")));
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
+    settle(path(QStringLiteral("other.png")));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("face.png"))));
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("other.png")), path(QStringLiteral("face.png"))));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("face.png")).pixel(5, 5)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
 }
 
 TEST_F(PictureDecoding, KeepsAPictureDatedAheadOfTheClock)
 {
     // As a game folder on a stick written under another time zone may be.
     writePicture(QStringLiteral("face.png"), Qt::red);
-    settle(QStringLiteral("face.png"), QDateTime::currentDateTime().addSecs(3 * 3600));
-    const QImage first = decodePicture(QStringLiteral("face.png"), {10, 8});
-    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {10, 8}).cacheKey(), first.cacheKey());
+    settle(path(QStringLiteral("face.png")), QDateTime::currentDateTime().addSecs(3 * 3600));
+    const QImage first = decodePicture(folder(), QStringLiteral("face.png"), {10, 8});
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("face.png"), {10, 8}).cacheKey(), first.cacheKey());
 
     writePicture(QStringLiteral("face.png"), Qt::blue);
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("face.png"), {10, 8}).pixel(5, 4)), QColor(Qt::blue));
 }
 
 TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
@@ -136,8 +136,8 @@ TEST_F(PictureDecoding, APictureThatWouldTakeGigabytesIsRefusedBeforeDecoding)
     writeBytes(QStringLiteral("bomb.png"),
                QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200007530000075300802000000e9456fed0000000c49"
                                    "444154789c6360a00c000000400001b7347cef0000000049454e44ae426082"));
-    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png")), PictureError);
-    EXPECT_THROW(decodePicture(QStringLiteral("bomb.png"), {105, 109}), PictureError);
+    EXPECT_THROW(decodePicture(folder(), QStringLiteral("bomb.png")), PictureError);
+    EXPECT_THROW(decodePicture(folder(), QStringLiteral("bomb.png"), {105, 109}), PictureError);
 }
 
 // An upright picture twice as wide as high, a colour to each quarter, so
@@ -196,11 +196,11 @@ TEST_P(PictureOrientation, IsAppliedAtNaturalSizeAndScaled)
     writeBytes(QStringLiteral("fotka.jpg"), jpegWithOrientation(GetParam().stored(uprightPicture()), GetParam().tag));
     const std::array<QColor, 4> upright = quartersOf(uprightPicture());
 
-    const QImage natural = decodePicture(QStringLiteral("fotka.jpg"));
+    const QImage natural = decodePicture(folder(), QStringLiteral("fotka.jpg"));
     EXPECT_EQ(natural.size(), QSize(64, 32)) << GetParam().what;
     EXPECT_EQ(quartersOf(natural), upright) << GetParam().what;
 
-    const QImage scaled = decodePicture(QStringLiteral("fotka.jpg"), {30, 40});
+    const QImage scaled = decodePicture(folder(), QStringLiteral("fotka.jpg"), {30, 40});
     EXPECT_EQ(scaled.size(), QSize(30, 40)) << GetParam().what;
     EXPECT_EQ(quartersOf(scaled), upright) << GetParam().what;
 }
@@ -261,7 +261,7 @@ TEST_F(PictureDecoding, ReadsTheFormatsOfTodaysCamerasBrowsersAndScanners)
         // Whatever its name says.
         writeBytes(QStringLiteral("beze-jmena.dat"), c.bytes);
         for (const QString &name : {QString::fromLatin1(c.name), QStringLiteral("beze-jmena.dat")}) {
-            const QImage picture = decodePicture(name);
+            const QImage picture = decodePicture(folder(), name);
             EXPECT_EQ(picture.size(), c.size) << name.toStdString() << " for " << c.name;
             EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(Qt::red)) << name.toStdString() << " for " << c.name;
         }
@@ -271,12 +271,12 @@ TEST_F(PictureDecoding, ReadsTheFormatsOfTodaysCamerasBrowsersAndScanners)
 TEST_F(PictureDecoding, ADrawingIsDrawnAtTheSizeItIsShownInDevicePixels)
 {
     writeBytes(QStringLiteral("kresba.svg"), drawing({80, 20}));
-    const QImage natural = decodePicture(QStringLiteral("kresba.svg"));
+    const QImage natural = decodePicture(folder(), QStringLiteral("kresba.svg"));
     EXPECT_EQ(natural.size(), QSize(80, 20));
     EXPECT_EQ(natural.devicePixelRatio(), 1.0);
 
     // On a screen of twice the density: sharp, and laid out at the size it declares.
-    const QImage sharp = decodePicture(QStringLiteral("kresba.svg"), {}, 2);
+    const QImage sharp = decodePicture(folder(), QStringLiteral("kresba.svg"), {}, 2);
     EXPECT_EQ(sharp.size(), QSize(160, 40));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(80, 20));
@@ -284,33 +284,33 @@ TEST_F(PictureDecoding, ADrawingIsDrawnAtTheSizeItIsShownInDevicePixels)
     EXPECT_EQ(QColor(sharp.pixel(39, 20)), QColor(Qt::red));
     EXPECT_EQ(QColor(sharp.pixel(40, 20)), QColor(Qt::blue));
 
-    const QImage stretched = decodePicture(QStringLiteral("kresba.svg"), {210, 218});
+    const QImage stretched = decodePicture(folder(), QStringLiteral("kresba.svg"), {210, 218});
     EXPECT_EQ(stretched.size(), QSize(210, 218));
     EXPECT_EQ(stretched.devicePixelRatio(), 1.0);
 
     // A raster picture at its natural size stays as it is on any screen.
     writePicture(QStringLiteral("face.png"), Qt::red, {8, 6});
-    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {}, 2).size(), QSize(8, 6));
-    EXPECT_EQ(decodePicture(QStringLiteral("face.png"), {}, 2).devicePixelRatio(), 1.0);
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("face.png"), {}, 2).size(), QSize(8, 6));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("face.png"), {}, 2).devicePixelRatio(), 1.0);
 }
 
 TEST_F(PictureDecoding, ADrawingThatDeclaresAnEnormousSizeIsRefused)
 {
     // 200 bytes that would take 40 GB drawn at the size they declare.
     writeBytes(QStringLiteral("obr.svg"), drawing({100000, 100000}));
-    EXPECT_THROW(decodePicture(QStringLiteral("obr.svg")), PictureError);
-    EXPECT_THROW(decodePicture(QStringLiteral("obr.svg"), {105, 109}), PictureError);
+    EXPECT_THROW(decodePicture(folder(), QStringLiteral("obr.svg")), PictureError);
+    EXPECT_THROW(decodePicture(folder(), QStringLiteral("obr.svg"), {105, 109}), PictureError);
     // The same drawing at a size that fits is drawn.
     writeBytes(QStringLiteral("obr.svg"), drawing({4000, 1000}));
-    EXPECT_EQ(decodePicture(QStringLiteral("obr.svg"), {105, 109}).size(), QSize(105, 109));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("obr.svg"), {105, 109}).size(), QSize(105, 109));
 }
 
 TEST_F(PictureDecoding, FindsNamesAsWindowsFoundThem)
 {
-    QDir().mkpath(QStringLiteral("Obrazky"));
+    QDir(path()).mkpath(QStringLiteral("Obrazky"));
     writePicture(QStringLiteral("Obrazky/Kostka1.JPG"), Qt::red, {3, 2});
-    EXPECT_EQ(decodePicture(QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
-    EXPECT_EQ(decodePicture(QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("obrazky\\kostka1.jpg")).size(), QSize(3, 2));
+    EXPECT_EQ(decodePicture(folder(), QStringLiteral("C:\\PIKOL\\OBRAZKY\\KOSTKA1.JPG")).size(), QSize(3, 2));
 }
 
 // A file of the game folder a drawing must never show.
@@ -336,14 +336,14 @@ class DrawingsNamingFiles : public InTempFolder, public ::testing::WithParamInte
 
 TEST_P(DrawingsNamingFiles, AreRefusedWithoutOpeningWhatTheyName)
 {
-    QDir().mkpath(QStringLiteral("venku"));
-    QDir().mkpath(QStringLiteral("hra"));
+    QDir(path()).mkpath(QStringLiteral("venku"));
+    QDir(path()).mkpath(QStringLiteral("hra"));
     writePicture(secretPicture, Qt::green, {8, 8});
     // Opening it would wait for ever for a writer.
-    ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.png"))).constData(), 0600), 0);
     writeBytes(QLatin1String(GetParam().fileName), GetParam().content);
-    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName)), PictureError) << GetParam().what;
-    EXPECT_THROW(decodePicture(QLatin1String(GetParam().fileName), {105, 109}), PictureError) << GetParam().what;
+    EXPECT_THROW(decodePicture(folder(), QLatin1String(GetParam().fileName)), PictureError) << GetParam().what;
+    EXPECT_THROW(decodePicture(folder(), QLatin1String(GetParam().fileName), {105, 109}), PictureError) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,12 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PictureDecoding, DrawsGzippedDrawingsAndPicturesHeldInADrawing)
 {
     writeBytes(QStringLiteral("kresba.svgz"), gzipped(drawing({8, 2})));
-    const QImage unpacked = decodePicture(QStringLiteral("kresba.svgz"));
+    const QImage unpacked = decodePicture(folder(), QStringLiteral("kresba.svgz"));
     EXPECT_EQ(unpacked.size(), QSize(8, 2));
     EXPECT_EQ(QColor(unpacked.pixel(0, 0)), QColor(Qt::red));
 
     writeBytes(QStringLiteral("obal.svg"), drawingShowing("data:image/gif;base64," + redGif.toBase64()));
-    EXPECT_EQ(QColor(decodePicture(QStringLiteral("obal.svg")).pixel(4, 4)), QColor(Qt::red));
+    EXPECT_EQ(QColor(decodePicture(folder(), QStringLiteral("obal.svg")).pixel(4, 4)), QColor(Qt::red));
 }
 
 // A JPEG made to declare a size: the header of a small one with another
@@ -465,9 +465,9 @@ TEST_P(DeclaredPictureSize, BeyondTheLimitIsRefusedBeforeDecoding)
 {
     writeBytes(QStringLiteral("obr.dat"), GetParam().picture(GetParam().size));
     if (GetParam().refused) {
-        EXPECT_THROW(decodePicture(QStringLiteral("obr.dat"), {105, 109}), PictureError) << GetParam().what;
+        EXPECT_THROW(decodePicture(folder(), QStringLiteral("obr.dat"), {105, 109}), PictureError) << GetParam().what;
     } else {
-        EXPECT_EQ(decodePicture(QStringLiteral("obr.dat"), {105, 109}).size(), QSize(105, 109)) << GetParam().what;
+        EXPECT_EQ(decodePicture(folder(), QStringLiteral("obr.dat"), {105, 109}).size(), QSize(105, 109)) << GetParam().what;
     }
 }
 
@@ -501,7 +501,7 @@ TEST_F(PictureDecoding, AnAnimationOfTenThousandFramesShowsItsFirst)
     const QByteArray animation = riffChunk("ANIM", QByteArray::fromHex("ffffffff0000"));
     writeBytes(QStringLiteral("film.webp"), withRiffSize(extendedWebp({16, 16}, true, animation + frames)));
 
-    const QImage picture = decodePicture(QStringLiteral("film.webp"));
+    const QImage picture = decodePicture(folder(), QStringLiteral("film.webp"));
     EXPECT_EQ(picture.size(), QSize(16, 16));
     EXPECT_EQ(QColor(picture.pixel(8, 8)), QColor(Qt::red));
 }
@@ -525,7 +525,7 @@ TEST_P(PhotoWithDamagedExif, IsStillShown)
     const qsizetype tiff = 2 + 4 + 6;
     photo.replace(tiff + GetParam().offset, GetParam().bytes.size(), GetParam().bytes);
     writeBytes(QStringLiteral("fotka.jpg"), photo);
-    const QImage picture = decodePicture(QStringLiteral("fotka.jpg"));
+    const QImage picture = decodePicture(folder(), QStringLiteral("fotka.jpg"));
     EXPECT_EQ(qint64(picture.width()) * picture.height(), 64 * 32) << GetParam().what;
 }
 

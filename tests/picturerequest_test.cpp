@@ -38,12 +38,12 @@ TEST_F(PictureRequests, ASmallPictureIsAnsweredAtOnce)
     writePicture(QStringLiteral("maly.png"), Qt::red, {16, 16});
     PictureRequest request;
     Answers answers;
-    request.ask(QStringLiteral("maly.png"), {8, 8}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("maly.png"), {8, 8}, 1, answers.recorder());
     ASSERT_EQ(answers.given.size(), 1u);
     ASSERT_TRUE(answers.given[0].has_value());
     EXPECT_EQ(answers.given[0]->size(), QSize(8, 8));
 
-    request.ask(QStringLiteral("chybi.png"), {8, 8}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("chybi.png"), {8, 8}, 1, answers.recorder());
     ASSERT_EQ(answers.given.size(), 2u);
     EXPECT_FALSE(answers.given[1].has_value());
 }
@@ -53,7 +53,7 @@ TEST_F(PictureRequests, ALargePictureIsAnsweredOnceTheWorkerHasDecodedIt)
     writePicture(QStringLiteral("velky.png"), Qt::blue, largeSize);
     PictureRequest request;
     Answers answers;
-    request.ask(QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
     EXPECT_TRUE(answers.given.empty());
 
     // The program may end meanwhile without waiting for it.
@@ -77,7 +77,7 @@ TEST_F(PictureRequests, AGzippedDrawingIsDecodedByTheWorkerHoweverSmallItsFile)
     writeBytes(QStringLiteral("kresba.svgz"), gzipped(drawing));
     PictureRequest request;
     Answers answers;
-    request.ask(QStringLiteral("kresba.svgz"), {105, 109}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("kresba.svgz"), {105, 109}, 1, answers.recorder());
     EXPECT_TRUE(answers.given.empty());
 
     ASSERT_TRUE(finishPictureDecoding(10000));
@@ -91,7 +91,7 @@ TEST_F(PictureRequests, ALargeFileThatIsNoPictureIsAnsweredWithNothing)
     writeBytes(QStringLiteral("velky.png"), QByteArray(300 * 1024, 'x'));
     PictureRequest request;
     Answers answers;
-    request.ask(QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
     EXPECT_TRUE(answers.given.empty());
 
     ASSERT_TRUE(finishPictureDecoding(10000));
@@ -105,8 +105,8 @@ TEST_F(PictureRequests, APictureAskedForSinceIsTheOneShown)
     writePicture(QStringLiteral("maly.png"), Qt::red, {16, 16});
     PictureRequest request;
     Answers answers;
-    request.ask(QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
-    request.ask(QStringLiteral("maly.png"), {105, 109}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
+    request.ask(folder(), QStringLiteral("maly.png"), {105, 109}, 1, answers.recorder());
     ASSERT_TRUE(finishPictureDecoding(10000));
     ASSERT_EQ(answers.given.size(), 1u);
     ASSERT_TRUE(answers.given[0].has_value());
@@ -120,8 +120,8 @@ TEST_F(PictureRequests, TwoPlacesAskingForOnePictureShareItsDecoding)
     PictureRequest right;
     Answers leftAnswers;
     Answers rightAnswers;
-    left.ask(QStringLiteral("velky.png"), {105, 109}, 1, leftAnswers.recorder());
-    right.ask(QStringLiteral("velky.png"), {105, 109}, 1, rightAnswers.recorder());
+    left.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, leftAnswers.recorder());
+    right.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, rightAnswers.recorder());
     ASSERT_TRUE(finishPictureDecoding(10000));
     ASSERT_EQ(leftAnswers.given.size(), 1u);
     ASSERT_EQ(rightAnswers.given.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(PictureRequests, ARequestGoneBeforeItsPictureIsDecodedIsNotAnswered)
     Answers answers;
     {
         PictureRequest request;
-        request.ask(QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
+        request.ask(folder(), QStringLiteral("velky.png"), {105, 109}, 1, answers.recorder());
     }
     ASSERT_TRUE(finishPictureDecoding(10000));
     EXPECT_TRUE(answers.given.empty());

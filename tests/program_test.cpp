@@ -10,16 +10,16 @@ using Program = InTempFolder;
 
 TEST_F(Program, StopsWithTheMessageWhenItHasNoGameFolder)
 {
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("started")));
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("home")));
+    ASSERT_TRUE(QDir(path()).mkpath(QStringLiteral("started")));
+    ASSERT_TRUE(QDir(path()).mkpath(QStringLiteral("home")));
     writeBytes(QStringLiteral("home/.local"), "not a folder");
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
-    environment.insert(QStringLiteral("HOME"), QDir().absoluteFilePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("HOME"), QDir(path()).absoluteFilePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(QDir().absoluteFilePath(QStringLiteral("started")));
+    program.setWorkingDirectory(QDir(path()).absoluteFilePath(QStringLiteral("started")));
     program.start(QStringLiteral(PIKOL_PROGRAM), {});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

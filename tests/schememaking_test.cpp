@@ -22,14 +22,14 @@
 
 namespace {
 
-QColor colourOfPicture(const QString &name)
+QColor colourOfPicture(const GameFolder &folder, const QString &name)
 {
-    const QImage picture = decodePicture(name);
+    const QImage picture = decodePicture(folder, name);
     return picture.isNull() ? QColor() : QColor(picture.pixel(5, 5));
 }
 
-// The game folder is the current folder; the pictures are brought from a
-// folder elsewhere, and the trash is the test's own.
+// The pictures are brought from a folder elsewhere, and the trash is the
+// test's own.
 class SchemeMaking : public InTempFolder
 {
 protected:
@@ -47,10 +47,10 @@ protected:
     // A one-colour picture in the folder the pictures are brought from.
     QString brought(const QString &name, QColor colour)
     {
-        const QString path = m_brought.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        writePicture(path, colour);
-        return path;
+        const QString file = m_brought.filePath(name);
+        QDir().mkpath(QFileInfo(file).path());
+        writePicture(file, colour);
+        return file;
     }
 
     // Six pictures a1.png to a6.png, each in its face's colour.
@@ -62,7 +62,7 @@ protected:
         return pictures;
     }
 
-    void forgetTheOriginals() { ASSERT_TRUE(QDir(m_brought.path()).removeRecursively()); }
+    void forgetTheOriginals() { ASSERT_TRUE(QDir(path(m_brought.path())).removeRecursively()); }
 
     TestHome home;
 
@@ -131,22 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SchemeMaking, AUsedNameGetsTheFirstFreeNumberWhateverItsCase)
 {
     writeBytes(QStringLiteral("Moje.schm"), {});
-    QDir().mkdir(QStringLiteral("moje 2"));
-    EXPECT_EQ(freeSchemeName(QStringLiteral("Moje")), QStringLiteral("Moje 3"));
-    EXPECT_EQ(freeSchemeName(QStringLiteral("Jiné")), QStringLiteral("Jiné"));
+    QDir(path()).mkdir(QStringLiteral("moje 2"));
+    EXPECT_EQ(freeSchemeName(folder(), QStringLiteral("Moje")), QStringLiteral("Moje 3"));
+    EXPECT_EQ(freeSchemeName(folder(), QStringLiteral("Jiné")), QStringLiteral("Jiné"));
 
-    const MadeScheme made = makeScheme(QStringLiteral("MOJE"), broughtSix());
+    const MadeScheme made = makeScheme(folder(), QStringLiteral("MOJE"), broughtSix());
     EXPECT_EQ(made.fileName, QStringLiteral("MOJE 3.schm"));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("MOJE 3")).isDir());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("MOJE 3"))).isDir());
     EXPECT_EQ(readBytes(QStringLiteral("Moje.schm")), QByteArray()) << "nothing is overwritten";
 }
 
 TEST_F(SchemeMaking, TakesTheLongestNameButNotWhenItsFreeNumberMakesItTooLong)
 {
     const QString name = QString::fromStdString(longestName);
-    EXPECT_EQ(makeScheme(name, broughtSix()).fileName, name + QStringLiteral(".schm"));
+    EXPECT_EQ(makeScheme(folder(), name, broughtSix()).fileName, name + QStringLiteral(".schm"));
     const QStringList before = everythingBelow();
-    EXPECT_THROW(makeScheme(name, broughtSix()), SchemeError);
+    EXPECT_THROW(makeScheme(folder(), name, broughtSix()), SchemeError);
     EXPECT_EQ(everythingBelow(), before) << "nothing is written";
 }
 
@@ -158,8 +158,9 @@ TEST_F(SchemeMaking, OffersThePictureFolderAsAnAllowedFreeName)
         {"..skryté. ", "skryté"}, {"***", ""},
         // A no-break space or an ideographic one is white space to the dialog, which trims it.
         {"Dovolená\u00a0", "Dovolená 2"}, {",\u00a0", ","}, {"\u3000Zahrada .\u2003", "Zahrada"}};
-    for (const auto &[folder, offered] : cases)
-        EXPECT_EQ(proposedSchemeName(QString::fromUtf8(folder)), QString::fromUtf8(offered)) << folder;
+    for (const auto &[picturesFolder, offered] : cases)
+        EXPECT_EQ(proposedSchemeName(folder(), QString::fromUtf8(picturesFolder)), QString::fromUtf8(offered))
+            << picturesFolder;
 }
 
 TEST_F(SchemeMaking, TakesTheFirstSixPicturesByNameEachOnceRepeatedInOrder)
@@ -189,14 +190,14 @@ TEST_P(SchemeWriting, NamesTheCopiesAsTheGameWritesItsFilesAndOutlivesTheOrigina
     QStringList pictures;
     for (std::size_t i = 0; i < GetParam().pictures.size(); ++i)
         pictures << brought(QString::fromUtf8(GetParam().pictures[i]), faceColours[i]);
-    const MadeScheme made = makeScheme(QStringLiteral("Moje"), schemePictures(pictures));
+    const MadeScheme made = makeScheme(folder(), QStringLiteral("Moje"), schemePictures(pictures));
     EXPECT_EQ(made.fileName, QStringLiteral("Moje.schm"));
     EXPECT_EQ(readBytes(made.fileName), GetParam().scheme) << GetParam().what;
 
     forgetTheOriginals();
-    const SchemeNames faces = readSchemeFile(made.fileName);
+    const SchemeNames faces = readSchemeFile(folder(), made.fileName);
     for (std::size_t face = 0; face < faces.size(); ++face)
-        EXPECT_EQ(colourOfPicture(faces[face]), faceColours[face % pictures.size()]) << GetParam().what << face;
+        EXPECT_EQ(colourOfPicture(folder(), faces[face]), faceColours[face % pictures.size()]) << GetParam().what << face;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,7 +245,7 @@ TEST_P(PictureRefusal, ComesBeforeAnythingIsWrittenAndSaysWhy)
     const QString refused = GetParam().make(elsewhere.path());
     QString told;
     try {
-        checkPicture(refused);
+        checkPicture(folder(), refused);
     } catch (const SchemeError &error) {
         told = error.userMessage();
     } catch (const FileError &error) {
@@ -256,7 +257,7 @@ TEST_P(PictureRefusal, ComesBeforeAnythingIsWrittenAndSaysWhy)
     const QStringList before = everythingBelow();
     QStringList pictures = broughtSix();
     pictures[2] = refused;
-    EXPECT_ANY_THROW(makeScheme(QStringLiteral("Moje"), pictures)) << GetParam().what;
+    EXPECT_ANY_THROW(makeScheme(folder(), QStringLiteral("Moje"), pictures)) << GetParam().what;
     EXPECT_EQ(everythingBelow(), before) << GetParam().what;
 }
 
@@ -313,24 +314,24 @@ protected:
     void SetUp() override
     {
         SchemeMaking::SetUp();
-        made = makeScheme(QStringLiteral("Moje"), broughtSix()).fileName;
+        made = makeScheme(folder(), QStringLiteral("Moje"), broughtSix()).fileName;
     }
 
     QString made;
-    ActiveScheme active;
+    ActiveScheme active{folder()};
 };
 
 TEST_F(FaceReplacement, OfTheActiveSchemeRewritesItAndObrIniAndTrashesTheOldCopy)
 {
-    active.makeActive(readSchemeFile(made));
-    replaceFace(made, 4, brought(QStringLiteral("nový.png"), Qt::black), active);
+    active.makeActive(readSchemeFile(folder(), made));
+    replaceFace(folder(), made, 4, brought(QStringLiteral("nový.png"), Qt::black), active);
 
     const SchemeNames expected = {"Moje\\a1.png", "Moje\\a2.png", "Moje\\a3.png",
                                   "Moje\\nový.png", "Moje\\a5.png", "Moje\\a6.png"};
-    EXPECT_EQ(readSchemeFile(made), expected);
+    EXPECT_EQ(readSchemeFile(folder(), made), expected);
     EXPECT_EQ(active.names(), expected);
-    EXPECT_EQ(readSchemeFile(ActiveScheme::storeFileName), expected);
-    EXPECT_EQ(colourOfPicture(active.face(4)), QColor(Qt::black));
+    EXPECT_EQ(readSchemeFile(folder(), ActiveScheme::storeFileName), expected);
+    EXPECT_EQ(colourOfPicture(folder(), active.face(4)), QColor(Qt::black));
     EXPECT_EQ(home.trashed(), QStringList({"a4.png"}));
 }
 
@@ -342,11 +343,11 @@ TEST_F(FaceReplacement, KeepsTheOldCopyWhileSomethingNamesItAndObrIniWhenAnother
     // Named otherwise, but the same file.
     writeBytes(QStringLiteral("Jiné.schm"), "moje/A4.PNG\r\n");
 
-    replaceFace(made, 4, brought(QStringLiteral("nový.png"), Qt::black), active);
-    EXPECT_EQ(readSchemeFile(made)[3], QStringLiteral("Moje\\nový.png"));
+    replaceFace(folder(), made, 4, brought(QStringLiteral("nový.png"), Qt::black), active);
+    EXPECT_EQ(readSchemeFile(folder(), made)[3], QStringLiteral("Moje\\nový.png"));
     EXPECT_EQ(readBytes(ActiveScheme::storeFileName), obrIni);
     EXPECT_EQ(home.trashed(), QStringList());
-    EXPECT_TRUE(QFile::exists(QStringLiteral("Moje/a4.png")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Moje/a4.png"))));
 }
 
 TEST_F(FaceReplacement, OfAHandWrittenSchemeCopiesIntoAFolderNamedAfterIt)
@@ -354,57 +355,57 @@ TEST_F(FaceReplacement, OfAHandWrittenSchemeCopiesIntoAFolderNamedAfterIt)
     writePicture(QStringLiteral("kostka1.jpg"), Qt::red);
     writeBytes(QStringLiteral("Puntíky.schm"), "kostka1.jpg\r\nkostka1.jpg\r\nkostka1.jpg\r\n"
                                                "kostka1.jpg\r\nkostka1.jpg\r\nkostka1.jpg\r\n");
-    replaceFace(QStringLiteral("puntíky.schm"), 6, brought(QStringLiteral("šestka.png"), Qt::black), active);
+    replaceFace(folder(), QStringLiteral("puntíky.schm"), 6, brought(QStringLiteral("šestka.png"), Qt::black), active);
     EXPECT_EQ(readBytes(QStringLiteral("Puntíky.schm")),
               "kostka1.jpg\r\nkostka1.jpg\r\nkostka1.jpg\r\nkostka1.jpg\r\nkostka1.jpg\r\n"
               "Punt\xedky\\\x9a" "estka.png\r\n");
-    EXPECT_FALSE(QFile::exists(QStringLiteral("puntíky.schm")));
-    EXPECT_TRUE(QFile::exists(QStringLiteral("kostka1.jpg"))) << "a picture outside the scheme's folder stays";
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("puntíky.schm"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("kostka1.jpg")))) << "a picture outside the scheme's folder stays";
 }
 
 TEST_F(FaceReplacement, ThatFailsLeavesTheSchemeAndItsFolderAsTheyWere)
 {
     const QByteArray scheme = readBytes(made);
     const QStringList before = everythingBelow();
-    EXPECT_ANY_THROW(replaceFace(made, 2, QStringLiteral("/nikde/nic.png"), active));
+    EXPECT_ANY_THROW(replaceFace(folder(), made, 2, QStringLiteral("/nikde/nic.png"), active));
     // The scheme file cannot be replaced: a folder stands where its new file would go.
-    QFile::remove(made);
-    QDir().mkdir(made);
-    EXPECT_ANY_THROW(replaceFace(made, 2, brought(QStringLiteral("nový.png"), Qt::black), active));
-    QDir().rmdir(made);
+    QFile::remove(path(made));
+    QDir(path()).mkdir(made);
+    EXPECT_ANY_THROW(replaceFace(folder(), made, 2, brought(QStringLiteral("nový.png"), Qt::black), active));
+    QDir(path()).rmdir(made);
     writeBytes(made, scheme);
     EXPECT_EQ(everythingBelow(), before);
 }
 
 TEST_F(SchemeMaking, DeletingTrashesTheSchemeWithThePicturesNothingElseNames)
 {
-    const QString made = makeScheme(QStringLiteral("Moje"), broughtSix()).fileName;
+    const QString made = makeScheme(folder(), QStringLiteral("Moje"), broughtSix()).fileName;
     writePicture(QStringLiteral("kostka1.jpg"), Qt::red);
     // Another scheme names one picture otherwise, the next start another, the reels a third.
     writeBytes(QStringLiteral("Puntíky.schm"), "moje\\A1.PNG\r\n");
-    ActiveScheme active;
+    ActiveScheme active{folder()};
     active.makeActive({"Moje\\a3.png", "kostka1.jpg", "kostka1.jpg", "kostka1.jpg", "kostka1.jpg", "kostka1.jpg"});
     writeBytes(ActiveScheme::storeFileName, "Moje\\a2.png\r\n");
 
-    EXPECT_TRUE(deleteScheme(made, active));
+    EXPECT_TRUE(deleteScheme(folder(), made, active));
     EXPECT_EQ(home.trashed(), QStringList({"Moje.schm", "a4.png", "a5.png", "a6.png"}));
-    EXPECT_EQ(QDir(QStringLiteral("Moje")).entryList(QDir::Files, QDir::Name),
+    EXPECT_EQ(QDir(path(QStringLiteral("Moje"))).entryList(QDir::Files, QDir::Name),
               QStringList({"a1.png", "a2.png", "a3.png"}));
     EXPECT_EQ(readBytes(home.inTrash(QStringLiteral("Moje.schm"))).left(12), QByteArray("Moje\\a1.png\r"));
 
     // Nothing else names a scheme's pictures: they go, and the folder, empty, with them.
     const QString second =
-        makeScheme(QStringLiteral("Druhé"), {brought(QStringLiteral("b.png"), Qt::blue)}).fileName;
-    EXPECT_TRUE(deleteScheme(second, active));
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Druhé")));
+        makeScheme(folder(), QStringLiteral("Druhé"), {brought(QStringLiteral("b.png"), Qt::blue)}).fileName;
+    EXPECT_TRUE(deleteScheme(folder(), second, active));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Druhé"))));
     EXPECT_TRUE(home.trashed().contains(QStringLiteral("b.png")));
-    EXPECT_TRUE(QFile::exists(QStringLiteral("kostka1.jpg")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("kostka1.jpg"))));
 }
 
 TEST_F(SchemeMaking, ASchemeThatCannotGoToTheTrashStays)
 {
-    ActiveScheme active;
-    EXPECT_THROW(deleteScheme(QStringLiteral("chybi.schm"), active), SchemeError);
+    ActiveScheme active{folder()};
+    EXPECT_THROW(deleteScheme(folder(), QStringLiteral("chybi.schm"), active), SchemeError);
 }
 
 } // namespace

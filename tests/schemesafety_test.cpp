@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/filenames.h"
+#include "gamefolder/gamefolder.h"
 #include "gamefolder/folderstep.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/picturesinuse.h"
@@ -18,77 +18,77 @@
 
 namespace {
 
-// The game folder is "game", the current folder; beside it, "victim" holds
-// the user's own files.
+// The game folder is "game"; beside it, "victim" holds the user's own files.
 class SchemeSafety : public InTempFolder
 {
 protected:
+    SchemeSafety()
+        : InTempFolder(QStringLiteral("game"))
+    {
+    }
     void SetUp() override
     {
         InTempFolder::SetUp();
-        QDir().mkpath(QStringLiteral("victim"));
-        writeBytes(QStringLiteral("victim/obr.jpg"), "the user's picture");
-        writeBytes(QStringLiteral("victim/poznamky.txt"), "the user's notes");
-        QDir().mkpath(QStringLiteral("game"));
-        QDir::setCurrent(QStringLiteral("game"));
+        makeFolder(QStringLiteral("../victim"));
+        writeBytes(QStringLiteral("../victim/obr.jpg"), "the user's picture");
+        writeBytes(QStringLiteral("../victim/poznamky.txt"), "the user's notes");
     }
     void TearDown() override
     {
-        QDir::setCurrent(QStringLiteral(".."));
-        EXPECT_EQ(readBytes(QStringLiteral("victim/obr.jpg")), QByteArray("the user's picture"));
-        EXPECT_EQ(readBytes(QStringLiteral("victim/poznamky.txt")), QByteArray("the user's notes"));
+        EXPECT_EQ(readBytes(QStringLiteral("../victim/obr.jpg")), QByteArray("the user's picture"));
+        EXPECT_EQ(readBytes(QStringLiteral("../victim/poznamky.txt")), QByteArray("the user's notes"));
         InTempFolder::TearDown();
     }
 
     TestHome home;
-    ActiveScheme active;
+    ActiveScheme active{folder()};
 };
 
 TEST_F(SchemeSafety, DeletingASchemeWhosePictureFolderLeadsOutTakesOnlyTheScheme)
 {
-    ASSERT_TRUE(QFile::link(QStringLiteral("../victim"), QStringLiteral("Odkaz")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("../victim")), path(QStringLiteral("Odkaz"))));
     writeBytes(QStringLiteral("Odkaz.schm"), "Odkaz\\obr.jpg\r\nOdkaz\\poznamky.txt\r\nOdkaz\\obr.jpg\r\n"
                                              "Odkaz\\obr.jpg\r\nOdkaz\\obr.jpg\r\nOdkaz\\obr.jpg\r\n");
-    EXPECT_TRUE(deleteScheme(QStringLiteral("Odkaz.schm"), active));
+    EXPECT_TRUE(deleteScheme(folder(), QStringLiteral("Odkaz.schm"), active));
     EXPECT_EQ(home.trashed(), QStringList({"Odkaz.schm"}));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("Odkaz")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Odkaz"))).isSymLink());
 }
 
 TEST_F(SchemeSafety, ASchemeWithBackslashesInItsNameIsDeletedAndNothingItsPartsName)
 {
     const QString odd = QStringLiteral("C:\\..\\..\\victim\\obr.jpg.schm");
     writeBytes(odd, "kostka.jpg\r\n");
-    EXPECT_TRUE(deleteScheme(odd, active));
+    EXPECT_TRUE(deleteScheme(folder(), odd, active));
     EXPECT_EQ(home.trashed(), QStringList({odd}));
 }
 
 TEST_F(SchemeSafety, APictureAnUnreadableSchemeMayNameIsKept)
 {
-    QDir().mkpath(QStringLiteral("Moje"));
+    QDir(path()).mkpath(QStringLiteral("Moje"));
     writeBytes(QStringLiteral("Moje/a.png"), "picture");
     writeBytes(QStringLiteral("Jiné.schm"), "kostka.png\r\n");
-    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("Jiné.schm"), {}));
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Jiné.schm")), {}));
     // Root reads whatever it likes: nobody, meanwhile, cannot.
     const bool wasRoot = ::geteuid() == 0;
-    QFile::setPermissions(QStringLiteral(".."), QFile::permissions(QStringLiteral("..")) | QFile::ExeOther);
-    QFile::setPermissions(QStringLiteral("."), QFile::permissions(QStringLiteral(".")) | QFile::ExeOther
+    QFile::setPermissions(path(QStringLiteral("..")), QFile::permissions(path(QStringLiteral(".."))) | QFile::ExeOther);
+    QFile::setPermissions(path(QStringLiteral(".")), QFile::permissions(path(QStringLiteral("."))) | QFile::ExeOther
                                                    | QFile::ReadOther);
-    QFile::setPermissions(QStringLiteral("Moje"), QFile::permissions(QStringLiteral("Moje")) | QFile::ExeOther
+    QFile::setPermissions(path(QStringLiteral("Moje")), QFile::permissions(path(QStringLiteral("Moje"))) | QFile::ExeOther
                                                       | QFile::ReadOther);
     if (wasRoot) {
         ASSERT_EQ(::seteuid(65534), 0);
     }
-    const auto unused = unusedPictures({QStringLiteral("Moje\\a.png")}, QStringLiteral("Moje"),
+    const auto unused = unusedPictures(folder(), {QStringLiteral("Moje\\a.png")}, QStringLiteral("Moje"),
                                        {QStringLiteral("Moje.schm"), {}, false}, active);
     if (wasRoot) {
         ASSERT_EQ(::seteuid(0), 0);
     }
     EXPECT_FALSE(unused.has_value());
-    QFile::setPermissions(QStringLiteral("Jiné.schm"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(path(QStringLiteral("Jiné.schm")), QFile::ReadOwner | QFile::WriteOwner);
     // Readable, it names another picture.
-    EXPECT_EQ(unusedPictures({QStringLiteral("Moje\\a.png")}, QStringLiteral("Moje"),
+    EXPECT_EQ(unusedPictures(folder(), {QStringLiteral("Moje\\a.png")}, QStringLiteral("Moje"),
                              {QStringLiteral("Moje.schm"), {}, false}, active),
-              QStringList({QFileInfo(QStringLiteral("Moje/a.png")).canonicalFilePath()}));
+              QStringList({QFileInfo(path(QStringLiteral("Moje/a.png"))).canonicalFilePath()}));
 }
 
 TEST_F(SchemeSafety, InAFolderThatCannotBeWrittenNothingChangesAndTheUserIsTold)
@@ -99,45 +99,45 @@ TEST_F(SchemeSafety, InAFolderThatCannotBeWrittenNothingChangesAndTheUserIsTold)
     QTemporaryDir brought;
     const QString picture = brought.filePath(QStringLiteral("nova.png"));
     writePicture(picture, Qt::black);
-    QFile::setPermissions(brought.path(), QFile::permissions(brought.path()) | QFile::ExeOther);
-    QFile::setPermissions(picture, QFile::permissions(picture) | QFile::ReadOther);
+    QFile::setPermissions(path(brought.path()), QFile::permissions(path(brought.path())) | QFile::ExeOther);
+    QFile::setPermissions(path(picture), QFile::permissions(path(picture)) | QFile::ReadOther);
     const QStringList before = everythingBelow();
     // Read-only, and for root, who may write anyway, as nobody.
-    QFile::setPermissions(QStringLiteral(".."), QFile::permissions(QStringLiteral("..")) | QFile::ExeOther);
-    QFile::setPermissions(QStringLiteral("."), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(path(QStringLiteral("..")), QFile::permissions(path(QStringLiteral(".."))) | QFile::ExeOther);
+    QFile::setPermissions(path(QStringLiteral(".")), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const bool wasRoot = ::geteuid() == 0;
     if (wasRoot) {
         ASSERT_EQ(::seteuid(65534), 0);
     }
-    EXPECT_THROW(makeScheme(QStringLiteral("Nová"), {picture}), FileError);
-    EXPECT_THROW(replaceFace(QStringLiteral("Moje.schm"), 1, picture, active), FileError);
-    EXPECT_THROW(deleteScheme(QStringLiteral("Moje.schm"), active), SchemeError);
+    EXPECT_THROW(makeScheme(folder(), QStringLiteral("Nová"), {picture}), FileError);
+    EXPECT_THROW(replaceFace(folder(), QStringLiteral("Moje.schm"), 1, picture, active), FileError);
+    EXPECT_THROW(deleteScheme(folder(), QStringLiteral("Moje.schm"), active), SchemeError);
     if (wasRoot) {
         ASSERT_EQ(::seteuid(0), 0);
     }
-    QFile::setPermissions(QStringLiteral("."), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path(QStringLiteral(".")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(everythingBelow(), before);
 }
 
 TEST_F(SchemeSafety, ReplacingAFaceKeepsTheBytesOfEveryOtherLine)
 {
     writePicture(QStringLiteral("kostka.png"), faceColours[0]);
-    QDir().mkpath(QStringLiteral("Barvy"));
+    QDir(path()).mkpath(QStringLiteral("Barvy"));
     writePicture(QStringLiteral("Barvy/\u017dlut\u00fd.png"), Qt::yellow);
     // Saved as UTF-8 by an editor, its last line added in Windows-1250 by an older one.
     const QByteArray lines = "kostka.png\r\n kostka.png\r\n\"kostka.png\"\r\nkostka.png\nkostka.png\r\n";
     writeBytes(QStringLiteral("Barvy.schm"), "\xEF\xBB\xBF" + lines + "Barvy\\\x8Elut\xFD.png\r\n");
-    active.makeActive(readSchemeFile(QStringLiteral("Barvy.schm")));
+    active.makeActive(readSchemeFile(folder(), QStringLiteral("Barvy.schm")));
     EXPECT_EQ(active.face(6), QStringLiteral("Barvy\\\u017dlut\u00fd.png"));
 
     QTemporaryDir brought;
     const QString picture = brought.filePath(QStringLiteral("nov\u00fd.png"));
     writePicture(picture, Qt::black);
-    replaceFace(QStringLiteral("Barvy.schm"), 2, picture, active);
+    replaceFace(folder(), QStringLiteral("Barvy.schm"), 2, picture, active);
     EXPECT_EQ(readBytes(QStringLiteral("Barvy.schm")),
               "\xEF\xBB\xBFkostka.png\r\n Barvy\\nov\xC3\xBD.png\r\n\"kostka.png\"\r\nkostka.png\nkostka.png\r\n"
               "Barvy\\\x8Elut\xFD.png\r\n");
-    EXPECT_EQ(readSchemeFile(QStringLiteral("Obr.ini"))[5], QStringLiteral("Barvy\\\u017dlut\u00fd.png"));
+    EXPECT_EQ(readSchemeFile(folder(), QStringLiteral("Obr.ini"))[5], QStringLiteral("Barvy\\\u017dlut\u00fd.png"));
 }
 
 TEST_F(SchemeSafety, AMadeSchemeStoppedAtAnyMomentIsWholeOrNotThereAfterTheNextStart)
@@ -150,16 +150,16 @@ TEST_F(SchemeSafety, AMadeSchemeStoppedAtAnyMomentIsWholeOrNotThereAfterTheNextS
     }
     bool finished = false;
     for (int stop = 1; !finished && stop < 100; ++stop) {
-        finished = runStoppedAtDiskCall(stop, [&pictures] { makeScheme(QStringLiteral("Fotky"), pictures); });
-        finishInterruptedStep();
-        if (QFile::exists(QStringLiteral("Fotky.schm"))) {
-            const SchemeNames names = readSchemeFile(QStringLiteral("Fotky.schm"));
+        finished = runStoppedAtDiskCall(stop, [this, &pictures] { makeScheme(folder(), QStringLiteral("Fotky"), pictures); });
+        finishInterruptedStep(folder());
+        if (QFile::exists(path(QStringLiteral("Fotky.schm")))) {
+            const SchemeNames names = readSchemeFile(folder(), QStringLiteral("Fotky.schm"));
             for (const QString &name : names)
-                EXPECT_TRUE(QFileInfo(findGameFile(name)).isFile()) << "stopped at " << stop;
-            EXPECT_EQ(QDir(QStringLiteral("Fotky")).entryList(QDir::Files).size(), 6) << "stopped at " << stop;
+                EXPECT_TRUE(QFileInfo(path(folder().find(name))).isFile()) << "stopped at " << stop;
+            EXPECT_EQ(QDir(path(QStringLiteral("Fotky"))).entryList(QDir::Files).size(), 6) << "stopped at " << stop;
             EXPECT_EQ(everythingBelow().size(), 8) << "stopped at " << stop;
-            QFile::remove(QStringLiteral("Fotky.schm"));
-            QDir(QStringLiteral("Fotky")).removeRecursively();
+            QFile::remove(path(QStringLiteral("Fotky.schm")));
+            QDir(path(QStringLiteral("Fotky"))).removeRecursively();
         } else {
             EXPECT_EQ(everythingBelow(), QStringList()) << "stopped at " << stop;
         }

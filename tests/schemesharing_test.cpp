@@ -120,12 +120,12 @@ protected:
     QString outside(const QString &name) const { return m_outside.filePath(name); }
     QStringList everythingOutside() const
     {
-        return QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(path(m_outside.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QColor colourOf(const QString &picture) const
     {
-        const QImage decoded = decodePicture(picture);
+        const QImage decoded = decodePicture(folder(), picture);
         return decoded.isNull() ? QColor() : QColor(decoded.pixel(2, 2));
     }
 
@@ -147,8 +147,8 @@ TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
         pictures << outside(QStringLiteral("foto%1.png").arg(picture));
         writePicture(pictures.last(), faceColours[std::size_t(picture - 1)]);
     }
-    const MadeScheme made = makeScheme(QStringLiteral("Výlet na hory"), pictures);
-    shareScheme(made.fileName, outside(QStringLiteral("Výlet.pikol")));
+    const MadeScheme made = makeScheme(folder(), QStringLiteral("Výlet na hory"), pictures);
+    shareScheme(folder(), made.fileName, outside(QStringLiteral("Výlet.pikol")));
 
     QStringList members;
     for (const ArchiveMember &member : readArchive(outside(QStringLiteral("Výlet.pikol"))))
@@ -159,14 +159,14 @@ TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
 
     // Another game folder, the originals gone.
     for (const QString &picture : pictures)
-        ASSERT_TRUE(QFile::remove(picture));
-    ASSERT_TRUE(QDir(QStringLiteral("Výlet na hory")).removeRecursively());
-    ASSERT_TRUE(QFile::remove(made.fileName));
+        ASSERT_TRUE(QFile::remove(path(picture)));
+    ASSERT_TRUE(QDir(path(QStringLiteral("Výlet na hory"))).removeRecursively());
+    ASSERT_TRUE(QFile::remove(path(made.fileName)));
     writeBytes(QStringLiteral("Výlet na hory.schm"), "jine.png\r\n");
 
-    const MadeScheme added = addSharedScheme(outside(QStringLiteral("Výlet.pikol")));
+    const MadeScheme added = addSharedScheme(folder(), outside(QStringLiteral("Výlet.pikol")));
     EXPECT_EQ(added.fileName, QStringLiteral("Výlet na hory 2.schm"));
-    const SchemeNames names = readSchemeFile(added.fileName);
+    const SchemeNames names = readSchemeFile(folder(), added.fileName);
     for (std::size_t face = 0; face < names.size(); ++face) {
         EXPECT_EQ(names[face], QStringLiteral("Výlet na hory 2\\foto%1.png").arg(face % 3 + 1));
         EXPECT_EQ(colourOf(names[face]), faceColours[face % 3]) << face;
@@ -175,7 +175,7 @@ TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
 
 TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderANameOfItsOwn)
 {
-    QDir().mkpath(QStringLiteral("rimske"));
+    QDir(path()).mkpath(QStringLiteral("rimske"));
     writePicture(QStringLiteral("rimske/1.png"), faceColours[0]);
     writePicture(QStringLiteral("kostka.png"), faceColours[1]);
     writePicture(outside(QStringLiteral("1.png")), faceColours[2]);
@@ -184,7 +184,7 @@ TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderAN
                                                             "kostka.png\r\n%1\r\n")
                                                   .arg(elsewhere)
                                                   .toUtf8());
-    shareScheme(QStringLiteral("Římské.schm"), outside(QStringLiteral("Římské.pikol")));
+    shareScheme(folder(), QStringLiteral("Římské.schm"), outside(QStringLiteral("Římské.pikol")));
     EXPECT_EQ(sharedSchemeFileName(QStringLiteral("Římské.schm")), QStringLiteral("Římské.pikol"));
 
     const QList<ArchiveMember> members = readArchive(outside(QStringLiteral("Římské.pikol")));
@@ -192,11 +192,11 @@ TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderAN
     EXPECT_EQ(members[1].path, QStringLiteral("Římské/1.png"));
     EXPECT_EQ(members[2].path, QStringLiteral("Římské/kostka.png"));
     EXPECT_EQ(members[3].path, QStringLiteral("Římské/1 2.png"));
-    EXPECT_EQ(readSchemeItems(QStringLiteral("Římské.schm")).size(), 6);
+    EXPECT_EQ(readSchemeItems(folder(), QStringLiteral("Římské.schm")).size(), 6);
 
-    const MadeScheme added = addSharedScheme(outside(QStringLiteral("Římské.pikol")));
+    const MadeScheme added = addSharedScheme(folder(), outside(QStringLiteral("Římské.pikol")));
     EXPECT_EQ(added.fileName, QStringLiteral("Římské 2.schm"));
-    const SchemeNames names = readSchemeFile(added.fileName);
+    const SchemeNames names = readSchemeFile(folder(), added.fileName);
     const std::array<QColor, 6> expected = {faceColours[0], faceColours[1], faceColours[2],
                                             faceColours[0], faceColours[1], faceColours[2]};
     for (std::size_t face = 0; face < names.size(); ++face)
@@ -208,13 +208,14 @@ TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
 {
     writePicture(QStringLiteral("a.png"), faceColours[0]);
     writeBytes(QStringLiteral("A.schm"), "a.png\r\na.png\r\na.png\r\na.png\r\na.png\r\nchybi.png\r\n");
-    EXPECT_THROW(shareScheme(QStringLiteral("A.schm"), outside(QStringLiteral("A.pikol"))), FileError);
-    EXPECT_THROW(shareScheme(QStringLiteral("A.schm"), outside(QStringLiteral("zadna/A.pikol"))), FileError);
+    EXPECT_THROW(shareScheme(folder(), QStringLiteral("A.schm"), outside(QStringLiteral("A.pikol"))), FileError);
+    EXPECT_THROW(shareScheme(folder(), QStringLiteral("A.schm"), outside(QStringLiteral("zadna/A.pikol"))), FileError);
     EXPECT_TRUE(everythingOutside().isEmpty()) << everythingOutside().join(u' ').toStdString();
 }
 
 TEST_F(SchemeSharing, TheFirstSharedFileOnTheCommandLineIsTakenAndEverythingElseIgnored)
 {
+    // A relative name is the caller's: relative to where the program started.
     const QString here = QDir::currentPath();
     EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol")}), QString());
     EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol"), QStringLiteral("--fullscreen"), QStringLiteral("a.schm")}),
@@ -272,7 +273,7 @@ TEST_P(HostileSharedFile, IsRefusedWithOneMessageAndNothingWrittenAnywhere)
         EXPECT_NO_THROW(readArchive(file, testLimits));
     }
     try {
-        addSharedScheme(file, testLimits);
+        addSharedScheme(folder(), file, testLimits);
         ADD_FAILURE() << "the scheme was added";
     } catch (const SchemeError &error) {
         EXPECT_EQ(error.userMessage(), QStringLiteral("Soubor „Moje.pikol“ není platné sdílené schéma, nic z něj "
@@ -280,7 +281,7 @@ TEST_P(HostileSharedFile, IsRefusedWithOneMessageAndNothingWrittenAnywhere)
     }
     EXPECT_EQ(everythingBelow(), before);
     EXPECT_EQ(everythingOutside(), QStringList{QStringLiteral("Moje.pikol")});
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("../venku.png")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("../venku.png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -108,7 +108,7 @@ protected:
     void SetUp() override
     {
         InTempFolder::SetUp();
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("played.raw"))));
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path(QStringLiteral("played.raw"))));
     }
 
     void TearDown() override
@@ -118,15 +118,12 @@ protected:
     }
 
     // The soundfont the player finds, as the user names one.
-    static void useSoundFont(const QString &fileName)
-    {
-        qputenv("SDL_SOUNDFONTS", QFile::encodeName(QFileInfo(fileName).absoluteFilePath()));
-    }
+    void useSoundFont(const QString &fileName) const { qputenv("SDL_SOUNDFONTS", QFile::encodeName(path(fileName))); }
 
-    // A shipped track copied into the current folder under another name.
-    static void copyTrack(const char *shipped, const QString &as)
+    // A shipped track copied into the game folder under another name.
+    void copyTrack(const char *shipped, const QString &as) const
     {
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(PIKOL_SHIPPED_TRACKS)).filePath(QLatin1String(shipped)), as));
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(PIKOL_SHIPPED_TRACKS)).filePath(QLatin1String(shipped)), path(as)));
     }
 };
 
@@ -144,7 +141,7 @@ TEST_P(TrackKinds, SettingTheFileNameAlonePlaysTheTrackByItsContent)
 {
     const QString name = QLatin1String(GetParam().playedAs);
     copyTrack(GetParam().shipped, name);
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
 
     player.setFileName(name);
     const std::vector<qint16> played = nextSecond(player);
@@ -171,7 +168,7 @@ class SoundFonts : public DiskPlayer, public ::testing::WithParamInterface<std::
 TEST_P(SoundFonts, PlayEveryMidiTrack)
 {
     useSoundFont(QString::fromStdString(GetParam()));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     for (const char *track : {"3.mid", "4.mid", "5.mid", "6.mid"}) {
         copyTrack(track, QLatin1String(track));
         player.setFileName(QLatin1String(track));
@@ -211,7 +208,7 @@ TEST_F(DiskPlayer, ATrackStartsFromTheDefaultInstrumentsAndVolume)
 {
     writeBytes(QStringLiteral("muted.mid"), midiFile(QByteArray("\x00\xb0\x07\x00\x00\xb9\x07\x00", 8) + defaultInstruments()));
     writeBytes(QStringLiteral("plain.mid"), midiFile(defaultInstruments()));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     player.setFileName(QStringLiteral("plain.mid"));
     const double alone = rms(nextSecond(player));
     EXPECT_GT(alone, audible);
@@ -228,7 +225,7 @@ TEST_F(DiskPlayer, ATrackStartsFromTheDefaultInstrumentsAndVolume)
 TEST_F(DiskPlayer, AMidiTrackLoopsWithoutAGap)
 {
     copyTrack("3.mid", QStringLiteral("3.mid"));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     player.setFileName(QStringLiteral("3.mid"));
     ASSERT_TRUE(player.waitUntilIdle(workerLimit));
     // The track lasts 34 s; its start plays within the first second.
@@ -257,7 +254,7 @@ TEST_F(DiskPlayer, PlaysAMidiFileWrappedInRiff)
     const QByteArray midi = shipped.readAll();
     const QByteArray form = "RMIDdata" + littleEndian32(midi.size()) + midi;
     writeBytes(QStringLiteral("3.rmi"), "RIFF" + littleEndian32(form.size()) + form);
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
 
     player.setFileName(QStringLiteral("3.rmi"));
     EXPECT_GT(rms(nextSecond(player)), audible);
@@ -266,7 +263,7 @@ TEST_F(DiskPlayer, PlaysAMidiFileWrappedInRiff)
 TEST_F(DiskPlayer, StopSilencesAndPlayResumes)
 {
     copyTrack("4.mid", QStringLiteral("4.mid"));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     player.setFileName(QStringLiteral("4.mid"));
     EXPECT_GT(rms(nextSecond(player)), audible);
 
@@ -286,10 +283,10 @@ TEST_F(DiskPlayer, SwitchingAsTheMusicWindowDoesReadsTheSoundFontOnce)
         const char *track;
         int soundFontLoads;
     };
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     for (const Step step : {Step{"1.sn2", 0}, Step{"3.mid", 1}, Step{"4.mid", 1}, Step{"1.sn2", 1}, Step{"5.mid", 1}}) {
         const QString name = QLatin1String(step.track);
-        if (!QFileInfo::exists(name))
+        if (!exists(name))
             copyTrack(step.track, name);
         player.stop();
         player.setFileName(name);
@@ -321,9 +318,9 @@ class UnplayableTracks : public DiskPlayer, public ::testing::WithParamInterface
 TEST_P(UnplayableTracks, PlaySilenceWithoutHoldingUpTheCallerOrTheExit)
 {
     const QString name = QStringLiteral("track.mid");
-    GetParam().make(name);
+    GetParam().make(path(name));
     copyTrack("1.sn2", QStringLiteral("1.sn2"));
-    auto player = std::make_unique<SdlMediaPlayer>();
+    auto player = std::make_unique<SdlMediaPlayer>(folder());
     player->setFileName(QStringLiteral("1.sn2"));
     ASSERT_GT(rms(nextSecond(*player)), audible);
 
@@ -381,12 +378,12 @@ class BrokenSoundFonts : public DiskPlayer, public ::testing::WithParamInterface
 TEST_P(BrokenSoundFonts, LeaveMidiSilentAndOggPlaying)
 {
     const QString font = QStringLiteral("broken.sf2");
-    GetParam().make(font);
+    GetParam().make(path(font));
     useSoundFont(font);
     copyTrack("3.mid", QStringLiteral("3.mid"));
     copyTrack("4.mid", QStringLiteral("4.mid"));
     copyTrack("1.sn2", QStringLiteral("1.sn2"));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
 
     player.setFileName(QStringLiteral("3.mid"));
     EXPECT_EQ(rms(nextSecond(player)), 0.0);
@@ -417,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DiskPlayer, AnEmptyNameLeavesSilence)
 {
     copyTrack("1.sn2", QStringLiteral("1.sn2"));
-    SdlMediaPlayer player;
+    SdlMediaPlayer player(folder());
     player.setFileName(QStringLiteral("1.sn2"));
     player.setFileName(QString());
     player.play();
@@ -430,7 +427,7 @@ TEST_F(DiskPlayer, WithoutASoundDeviceEveryOperationDoesNothing)
     const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-device");
     {
-        SdlMediaPlayer player;
+        SdlMediaPlayer player(folder());
         player.setFileName(QStringLiteral("3.mid"));
         player.stop();
         player.play();
@@ -439,7 +436,7 @@ TEST_F(DiskPlayer, WithoutASoundDeviceEveryOperationDoesNothing)
         EXPECT_FALSE(player.hasAudio());
     }
     qputenv("SDL_AUDIODRIVER", driver);
-    SdlMediaPlayer later;
+    SdlMediaPlayer later(folder());
     EXPECT_TRUE(later.waitUntilIdle(workerLimit));
     EXPECT_TRUE(later.hasAudio());
 }
@@ -452,16 +449,19 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     copyTrack("3.mid", QStringLiteral("3.mid"));
-    const auto run = [] {
+    const auto run = [this] {
+        const QByteArray socket = QFile::encodeName(path(QStringLiteral("silent-server")));
         const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, "silent-server");
+        if (std::size_t(socket.size()) >= sizeof address.sun_path)
+            std::_Exit(2);
+        std::strcpy(address.sun_path, socket.constData());
         if (::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(server, 8) != 0)
             std::_Exit(2);
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
-        qputenv("PULSE_SERVER", "unix:" + QDir::current().absoluteFilePath(QStringLiteral("silent-server")).toLocal8Bit());
-        auto player = std::make_unique<SdlMediaPlayer>();
+        qputenv("PULSE_SERVER", "unix:" + socket);
+        auto player = std::make_unique<SdlMediaPlayer>(folder());
         player->setFileName(QStringLiteral("3.mid"));
         player->stop();
         player->play();
@@ -472,7 +472,7 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
         std::fprintf(stderr, "stuck %d, exit %lld ms, left behind %d\n", stuck, exit, SdlMediaPlayer::workerLeftBehind());
         const bool passed = stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
         // The child leaves past the fixture's clean-up, so its folder goes here.
-        QDir::current().removeRecursively();
+        QDir(path()).removeRecursively();
         std::_Exit(passed ? 0 : 1);
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
@@ -486,18 +486,18 @@ TEST_F(DiskPlayer, ExitWhileTheSoundFontLoadsIsNotHeldUp)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     copyTrack("3.mid", QStringLiteral("3.mid"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("held.sf2")));
-    const auto run = [] {
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), path(QStringLiteral("held.sf2"))));
+    const auto run = [this] {
         useSoundFont(QStringLiteral("held.sf2"));
-        const HeldFile held(QStringLiteral("held.sf2"));
-        auto player = std::make_unique<SdlMediaPlayer>();
+        const HeldFile held(path(QStringLiteral("held.sf2")));
+        auto player = std::make_unique<SdlMediaPlayer>(folder());
         player->setFileName(QStringLiteral("3.mid"));
         const bool loading = held.isHeld() && held.waitUntilOpened(workerLimit);
         const qint64 exit = msTaken([&] { player.reset(); });
         std::fprintf(stderr, "loading %d, exit %lld ms, left behind %d\n", loading, exit,
                      SdlMediaPlayer::workerLeftBehind());
         const bool passed = loading && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
-        QDir::current().removeRecursively();
+        QDir(path()).removeRecursively();
         std::_Exit(passed ? 0 : 1);
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");

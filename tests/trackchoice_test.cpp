@@ -24,7 +24,7 @@ TEST_P(Restoring, JoinsThePrefixAndTheName)
 {
     if (GetParam().soundIni)
         writeBytes(TrackChoice::storeFileName, *GetParam().soundIni);
-    EXPECT_EQ(TrackChoice::restore(), QString::fromUtf8(GetParam().track)) << GetParam().what;
+    EXPECT_EQ(TrackChoice::restore(folder()), QString::fromUtf8(GetParam().track)) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,25 +42,25 @@ using Recording = InTempFolder;
 TEST_F(Recording, WritesAnEmptyPrefixLineThenTheName)
 {
     writeBytes(TrackChoice::storeFileName, "C:\\hudba\\\r\n4.mid\r\n");
-    TrackChoice::record(QStringLiteral("2.sn2"));
+    TrackChoice::record(folder(), QStringLiteral("2.sn2"));
     EXPECT_EQ(readBytes(TrackChoice::storeFileName), QByteArray("\r\n2.sn2\r\n"));
-    EXPECT_EQ(TrackChoice::restore(), QStringLiteral("2.sn2"));
+    EXPECT_EQ(TrackChoice::restore(folder()), QStringLiteral("2.sn2"));
 }
 
 // A track restored and recorded again is the one the next start restores.
 TEST_F(Recording, KeepsATrackNameWithByteOrderMarks)
 {
     writeBytes(TrackChoice::storeFileName, "\r\xEF\xBB\xBF\xEF\xBB\xBF");
-    const QString track = TrackChoice::restore();
-    TrackChoice::record(track);
-    EXPECT_EQ(TrackChoice::restore(), track);
+    const QString track = TrackChoice::restore(folder());
+    TrackChoice::record(folder(), track);
+    EXPECT_EQ(TrackChoice::restore(folder()), track);
 }
 
 TEST_F(Recording, AFileThatCannotBeWrittenThrowsAndStays)
 {
-    QDir().mkpath(TrackChoice::storeFileName + QStringLiteral("/blocked"));
-    EXPECT_THROW(TrackChoice::record(QStringLiteral("1.sn2")), FileError);
-    EXPECT_TRUE(QDir(TrackChoice::storeFileName).exists(QStringLiteral("blocked")));
+    QDir(path()).mkpath(TrackChoice::storeFileName + QStringLiteral("/blocked"));
+    EXPECT_THROW(TrackChoice::record(folder(), QStringLiteral("1.sn2")), FileError);
+    EXPECT_TRUE(QDir(path(TrackChoice::storeFileName)).exists(QStringLiteral("blocked")));
 }
 
 } // namespace

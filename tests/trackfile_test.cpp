@@ -28,8 +28,8 @@ class ReadingTracks : public InTempFolder, public ::testing::WithParamInterface<
 TEST_P(ReadingTracks, ReadsOnlyRegularFilesUpToTheLimit)
 {
     const QString name = QStringLiteral("track");
-    GetParam().make(name);
-    EXPECT_EQ(readTrackFile(name), GetParam().read) << GetParam().what;
+    GetParam().make(path(name));
+    EXPECT_EQ(readTrackFile(folder(), name), GetParam().read) << GetParam().what;
 }
 
 void write(const QString &name, const QByteArray &bytes)
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QByteArray(qsizetype(gameFileSizeLimit), '\0')},
         FileCase{"a file over the limit", [](const QString &name) { sized(name, gameFileSizeLimit + 1); }, std::nullopt},
         FileCase{"a missing file", [](const QString &) {}, std::nullopt},
-        FileCase{"a folder", [](const QString &name) { ASSERT_TRUE(QDir().mkdir(name)); }, std::nullopt},
+        FileCase{"a folder", [](const QString &name) { ASSERT_TRUE(QDir(name).mkpath(QStringLiteral("."))); }, std::nullopt},
         FileCase{"a FIFO nobody writes to",
                  [](const QString &name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0); },
                  std::nullopt},

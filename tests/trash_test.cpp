@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefolder/trash.h"
+#include "gamefolder/gamefolder.h"
 #include "support/tempfolder.h"
 #include "support/testhome.h"
 
@@ -14,9 +14,9 @@ TEST_F(Trash, TakesAFileIntoTheHomeTrashEvenWhereItHadToBeMade)
 {
     const TestHome home;
     writeBytes(QStringLiteral("Moje.schm"), "Moje\\a1.png\r\n");
-    ASSERT_TRUE(moveToTrash(QStringLiteral("Moje.schm")));
+    ASSERT_TRUE(folder().moveToTrash(QStringLiteral("Moje.schm")));
     EXPECT_EQ(home.trashed(), QStringList{QStringLiteral("Moje.schm")});
-    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 
-GameState::GameState(const QLocale &locale, QObject *parent)
+GameState::GameState(const GameFolder &folder, const QLocale &locale, QObject *parent)
     : QObject(parent)
+    , m_folder(folder)
     , m_locale(locale)
 {
 }
@@ -24,7 +25,7 @@ void GameState::stop()
     setLastScore(digit(Reel::Left) + digit(Reel::Middle) + digit(Reel::Right));
     setRunningFlag(QStringLiteral("0"));
 
-    ItemWriter writer(scoreFileName);
+    ItemWriter writer(m_folder, scoreFileName);
     writer.write(m_lastScore);
     // Read back at once and by nothing later, the score needs no promise
     // that it outlasts a power cut.
@@ -36,7 +37,7 @@ void GameState::stop()
 
 double GameState::scoreReadBack() const
 {
-    ItemReader reader(scoreFileName);
+    ItemReader reader(m_folder, scoreFileName);
     const auto value = reader.readValue();
     if (!value)
         throw FileError(FileError::Kind::Incomplete, scoreFileName);

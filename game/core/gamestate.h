@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/facegenerator.h"
+#include "gamefolder/gamefolder.h"
 
 #include <QLocale>
 #include <QObject>
@@ -24,7 +25,8 @@ public:
     // The score goes through this file at every stop, in the current folder.
     static inline const QString scoreFileName = QStringLiteral("pomocny.dat");
 
-    explicit GameState(const QLocale &locale = QLocale(), QObject *parent = nullptr);
+    // The score file is written in the game folder.
+    explicit GameState(const GameFolder &folder, const QLocale &locale = QLocale(), QObject *parent = nullptr);
 
     bool isRunning() const { return m_runningFlag == QLatin1String("1"); }
     const QString &runningFlag() const { return m_runningFlag; }
@@ -63,6 +65,7 @@ private:
     void setGames(const QString &games);
     void setLastScore(const QString &score);
 
+    GameFolder m_folder;
     QLocale m_locale;
     FaceGenerator m_generator;
     QString m_runningFlag = QStringLiteral("0");

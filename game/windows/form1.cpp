@@ -77,11 +77,13 @@ void nameWithValue(QWidget *control, const QString &caption, const QString &valu
 
 } // namespace
 
-Form1::Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, std::unique_ptr<MediaPlayer> player,
-             QWidget *parent)
+Form1::Form1(const GameFolder &folder, TimerService &timers, Launcher &launcher, RegistryStore &registry,
+             std::unique_ptr<MediaPlayer> player, QWidget *parent)
     : FormWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_launcher(launcher)
     , m_registry(registry)
+    , m_game(folder)
+    , m_scheme(folder)
     , MediaPlayer1(std::move(player))
     , m_windows(std::make_unique<SecondaryWindows>())
 {
@@ -247,7 +249,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::Form_Load()
 {
-    MediaPlayer1->setFileName(TrackChoice::restore());
+    MediaPlayer1->setFileName(TrackChoice::restore(m_scheme.folder()));
     m_scheme.restore();
     // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
     const auto showFirst = [this](Reel reel, int faceNumber) {
@@ -311,7 +313,7 @@ void Form1::Command6_Click()
 
 void Form1::Command7_Click()
 {
-    m_windows->music.showOrRaise([this] { return new Form5(*MediaPlayer1, this); });
+    m_windows->music.showOrRaise([this] { return new Form5(m_scheme.folder(), *MediaPlayer1, this); });
 }
 
 void Form1::Timer1_Timer()
@@ -364,7 +366,7 @@ void Form1::showReelFile(Reel reel, const QString &file)
 void Form1::askReelPicture(Reel reel, const QString &file, const PictureRequest::Answer &answer)
 {
     PictureBox *box = reelBox(reel);
-    m_reelRequests[reelIndex(reel)].ask(file, reelPictureSize(box), box->devicePixelRatioF(), answer);
+    m_reelRequests[reelIndex(reel)].ask(m_scheme.folder(), file, reelPictureSize(box), box->devicePixelRatioF(), answer);
 }
 
 // A reel is announced with the face it stands on, even when its picture is blank.

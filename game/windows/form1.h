@@ -30,7 +30,8 @@ class Form1 : public FormWindow
     Q_OBJECT
 
 public:
-    Form1(TimerService &timers, Launcher &launcher, RegistryStore &registry, std::unique_ptr<MediaPlayer> player,
+    Form1(const GameFolder &folder, TimerService &timers, Launcher &launcher, RegistryStore &registry,
+          std::unique_ptr<MediaPlayer> player,
           QWidget *parent = nullptr);
     ~Form1() override;
 

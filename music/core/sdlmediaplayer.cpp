@@ -39,6 +39,12 @@ struct Command
 
 struct SdlMediaPlayer::Worker
 {
+    explicit Worker(const GameFolder &folder)
+        : folder(folder)
+    {
+    }
+
+    const GameFolder folder;
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Command> commands;
@@ -145,7 +151,7 @@ struct SdlMediaPlayer::Worker
         trackBytes.clear();
         if (fileName.isEmpty())
             return;
-        std::optional<QByteArray> bytes = readTrackFile(fileName);
+        std::optional<QByteArray> bytes = readTrackFile(folder, fileName);
         // A damaged MIDI file can keep FluidSynth busy for ever inside the
         // mixer's lock, so it never gets that far.
         if (!bytes || (looksLikeMidiFile(*bytes) && !isWellFormedMidiFile(*bytes)))
@@ -158,8 +164,8 @@ struct SdlMediaPlayer::Worker
     }
 };
 
-SdlMediaPlayer::SdlMediaPlayer()
-    : m_worker(std::make_shared<Worker>())
+SdlMediaPlayer::SdlMediaPlayer(const GameFolder &folder)
+    : m_worker(std::make_shared<Worker>(folder))
 {
     // The thread shares the worker, which outlives a player that leaves it behind.
     m_worker->thread = std::thread([worker = m_worker] { worker->run(); });

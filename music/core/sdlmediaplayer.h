@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
 #include "music/core/mediaplayer.h"
 
 #include <chrono>
@@ -26,7 +27,8 @@
 class SdlMediaPlayer final : public MediaPlayer
 {
 public:
-    SdlMediaPlayer();
+    // Track names are of the game folder.
+    explicit SdlMediaPlayer(const GameFolder &folder);
     ~SdlMediaPlayer() override;
     SdlMediaPlayer(const SdlMediaPlayer &) = delete;
     SdlMediaPlayer &operator=(const SdlMediaPlayer &) = delete;

@@ -10,12 +10,12 @@
 
 namespace TrackChoice {
 
-QString restore()
+QString restore(const GameFolder &folder)
 {
     QString prefix;
     QString name;
     try {
-        ItemReader reader(storeFileName);
+        ItemReader reader(folder, storeFileName);
         if (auto item = reader.read())
             prefix = *item;
         if (auto item = reader.read())
@@ -26,9 +26,9 @@ QString restore()
     return prefix + name;
 }
 
-Saved record(const QString &fileName)
+Saved record(const GameFolder &folder, const QString &fileName)
 {
-    ItemWriter writer(storeFileName);
+    ItemWriter writer(folder, storeFileName);
     writer.write(u"");
     writer.writeReadable(fileName);
     return writer.commit();

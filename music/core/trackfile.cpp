@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/core/trackfile.h"
 
-#include "gamefolder/filenames.h"
+#include "gamefolder/fileerror.h"
 #include "gamefolder/regularfile.h"
 
-std::optional<QByteArray> readTrackFile(const QString &fileName)
+std::optional<QByteArray> readTrackFile(const GameFolder &folder, const QString &fileName)
 {
-    return RegularFile(findGameFile(fileName), gameFileSizeLimit).readAll();
+    try {
+        return folder.readWhole(fileName, gameFileSizeLimit);
+    } catch (const FileError &) {
+        return std::nullopt;
+    }
 }

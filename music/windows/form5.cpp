@@ -26,8 +26,9 @@ QRadioButton *makeOption(QWidget *parent, int number, QRect rect)
 
 // A window in the taskbar, placed by the window manager, with neither
 // caption buttons nor a system menu: "Ok" is the only way out.
-Form5::Form5(MediaPlayer &player, QWidget *mainWindow)
+Form5::Form5(const GameFolder &folder, MediaPlayer &player, QWidget *mainWindow)
     : FormWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::BySystem)
+    , m_folder(folder)
     , m_player(player)
     , m_mainWindow(mainWindow)
 {
@@ -76,7 +77,7 @@ void Form5::Command1_Click()
     // The music changes whatever happens to the choice on disk; only the
     // next start may not remember it.
     Saved saved{};
-    if (doneOrTold(m_mainWindow, [&] { saved = TrackChoice::record(track); },
+    if (doneOrTold(m_mainWindow, [&] { saved = TrackChoice::record(m_folder, track); },
                    tr("Zvolená hudba hraje, ale volba se neuložila.")))
         tellHowSaved(m_mainWindow, saved, TrackChoice::storeFileName,
                      tr("Zvolená hudba hraje, jen se po výpadku "

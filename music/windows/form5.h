@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gamefolder/gamefolder.h"
 #include "widgets/formwindow.h"
 
 #include <array>
@@ -16,13 +17,14 @@ class Form5 : public FormWindow
     Q_OBJECT
 
 public:
-    Form5(MediaPlayer &player, QWidget *mainWindow);
+    Form5(const GameFolder &folder, MediaPlayer &player, QWidget *mainWindow);
 
 private:
     void buildControls();
     void Command1_Click();
     QString chosenTrack() const;
 
+    GameFolder m_folder;
     MediaPlayer &m_player;
     QWidget *m_mainWindow;
     std::array<QRadioButton *, 6> options{}; // Option1 to Option6

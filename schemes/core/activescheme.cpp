@@ -6,11 +6,17 @@
 
 #include <optional>
 
+ActiveScheme::ActiveScheme(const GameFolder &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+{
+}
+
 void ActiveScheme::restore()
 {
     std::optional<ItemReader> reader;
     try {
-        reader.emplace(storeFileName);
+        reader.emplace(m_folder, storeFileName);
     } catch (const FileError &) {
         // No stored scheme: every face gets the empty holder below.
     }
@@ -27,7 +33,7 @@ void ActiveScheme::restore()
 
 Saved ActiveScheme::makeActive(const SchemeNames &names)
 {
-    FileSave save(storeFileName);
+    FileSave save(m_folder, storeFileName);
     const Saved saved = save.commit(schemeFileBytes(names));
     takeOn(names);
     return saved;

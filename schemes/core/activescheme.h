@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-// The scheme the reels show, kept across runs in Obr.ini in the current folder.
+// The scheme the reels show, kept across runs in Obr.ini in the game folder.
 class ActiveScheme : public QObject
 {
     Q_OBJECT
@@ -14,7 +14,9 @@ class ActiveScheme : public QObject
 public:
     static inline const QString storeFileName = QStringLiteral("Obr.ini");
 
-    using QObject::QObject;
+    explicit ActiveScheme(const GameFolder &folder, QObject *parent = nullptr);
+
+    const GameFolder &folder() const { return m_folder; }
 
     const SchemeNames &names() const { return m_names; }
     // The picture name for a face number from 1 to 6.
@@ -37,5 +39,6 @@ signals:
 private:
     void setFace(int faceNumber, const QString &name);
 
+    GameFolder m_folder;
     SchemeNames m_names;
 };

@@ -7,11 +7,6 @@
 
 class FolderStep;
 
-// The first of fileName, "name 2.ext", "name 3.ext"… not among the taken
-// names, which are case folded: a folder of Windows' takes no two names that
-// differ only in case.
-QString freeFileName(const QSet<QString> &taken, const QString &fileName);
-
 // Pictures copied into a scheme's own folder in the game folder, so that the
 // scheme keeps them when the originals are gone. The copies are part of a
 // folder step: they come into place with the scheme file, or not at all.
@@ -20,12 +15,13 @@ class PictureCopies
 public:
     // The folder, relative to the game folder, is made by the step when it
     // is missing. Throws FileError (WriteFailed) when it cannot be.
+    // Pictures chosen by the user are named absolutely.
     PictureCopies(FolderStep &step, const QString &folder);
 
     // Copies a picture file in, each file once; returns the copy's name as
     // schemes name it ("Moje\kocka.jpg"). The copy keeps the file's name,
-    // with the characters Windows forbids in a name replaced, or takes the
-    // first free number ("kocka 2.jpg"). Throws FileError (SchemeError for a
+    // made one the game may give (windowsFileName), or takes the first free
+    // number ("kocka 2.jpg"). Throws FileError (SchemeError for a
     // file grown too large meanwhile).
     QString add(const QString &picture);
 

@@ -2,12 +2,9 @@
 #include "schemes/core/picturesinuse.h"
 
 #include "gamefolder/fileerror.h"
-#include "gamefolder/filenames.h"
-#include "gamefolder/insidegamefolder.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemename.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -17,10 +14,10 @@ namespace {
 
 // What a file names; nothing when it is missing, and no answer when it is
 // there but cannot be read.
-std::optional<QStringList> namesIn(const QString &fileName)
+std::optional<QStringList> namesIn(const GameFolder &game, const QString &fileName)
 {
     try {
-        return readSchemeItems(fileName);
+        return readSchemeItems(game, fileName);
     } catch (const FileError &error) {
         if (error.kind() == FileError::Kind::NotFound)
             return QStringList();
@@ -31,7 +28,8 @@ std::optional<QStringList> namesIn(const QString &fileName)
 // Every picture the game may still show once the change is done: those of
 // the schemes in the list, of Obr.ini, which the next start restores, and
 // of the reels.
-std::optional<QSet<QString>> picturesInUse(const SchemeChange &change, const ActiveScheme &active)
+std::optional<QSet<QString>> picturesInUse(const GameFolder &game, const SchemeChange &change,
+                                           const ActiveScheme &active)
 {
     QStringList names = change.namesAfter;
     QStringList files;
@@ -39,57 +37,56 @@ std::optional<QSet<QString>> picturesInUse(const SchemeChange &change, const Act
         names += QStringList(active.names().begin(), active.names().end());
         files.append(ActiveScheme::storeFileName);
     }
-    const QString changed = QFileInfo(change.schemeFile).absoluteFilePath();
-    for (const QString &scheme : QDir().entryList({QLatin1Char('*') + schemeFileSuffix}, QDir::Files)) {
-        if (QFileInfo(scheme).absoluteFilePath() != changed)
+    const QString changed = game.filePath(change.schemeFile);
+    for (const QString &scheme : schemeFiles(game)) {
+        if (game.filePath(scheme) != changed)
             files.append(scheme);
     }
     for (const QString &file : std::as_const(files)) {
-        const std::optional<QStringList> named = namesIn(file);
+        const std::optional<QStringList> named = namesIn(game, file);
         if (!named)
             return std::nullopt;
         names += *named;
     }
     QSet<QString> pictures;
     for (const QString &name : std::as_const(names))
-        pictures.insert(pictureFile(name));
+        pictures.insert(pictureFile(game, name));
     return pictures;
 }
 
 } // namespace
 
-QString pictureFile(const QString &name)
+QString pictureFile(const GameFolder &folder, const QString &name)
 {
-    const QString found = findGameFile(name);
-    const QString canonical = QFileInfo(found).canonicalFilePath();
+    const QString found = folder.find(name);
+    const QString canonical = QFileInfo(folder.filePath(found)).canonicalFilePath();
     return canonical.isEmpty() ? found : canonical;
 }
 
-QString ownPictureFolder(const QString &schemeFile)
+QString ownPictureFolder(const GameFolder &game, const QString &schemeFile)
 {
     const QString name = QFileInfo(schemeFile).completeBaseName();
     if (schemeNameRefusal(name))
         return {};
-    const QString folder = findGameFile(name);
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || !liesInGameFolder(folder))
+    const QString folder = game.find(name);
+    if (!game.isFolder(folder) || !game.liesInside(folder))
         return {};
     return folder;
 }
 
-std::optional<QStringList> unusedPictures(const QStringList &pictures, const QString &folder,
+std::optional<QStringList> unusedPictures(const GameFolder &game, const QStringList &pictures, const QString &folder,
                                           const SchemeChange &change, const ActiveScheme &active)
 {
-    const QString ownFolder = QFileInfo(folder).canonicalFilePath();
+    const QString ownFolder = QFileInfo(game.filePath(folder)).canonicalFilePath();
     if (folder.isEmpty() || ownFolder.isEmpty())
         return QStringList();
-    const std::optional<QSet<QString>> inUse = picturesInUse(change, active);
+    const std::optional<QSet<QString>> inUse = picturesInUse(game, change, active);
     if (!inUse)
         return std::nullopt;
     QStringList unused;
     for (const QString &picture : pictures) {
-        const QString file = pictureFile(picture);
-        if (file.startsWith(ownFolder + QLatin1Char('/')) && liesInGameFolder(file) && !inUse->contains(file)
+        const QString file = pictureFile(game, picture);
+        if (file.startsWith(ownFolder + QLatin1Char('/')) && game.liesInside(file) && !inUse->contains(file)
             && !unused.contains(file))
             unused.append(file);
     }

@@ -2,13 +2,12 @@
 #include "schemes/core/schemearchive.h"
 
 #include "gamefolder/fileerror.h"
+#include "gamefolder/filesave.h"
 #include "platform/programmodule.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
-
-#include <dlfcn.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,9 +21,8 @@ QString zipModuleFile()
 const ZipModule &zipModule()
 {
     static const ZipModule *const module = []() -> const ZipModule * {
-        void *const handle = dlopen(QFile::encodeName(zipModuleFile()).constData(), RTLD_NOW | RTLD_LOCAL);
-        const auto entry = handle ? reinterpret_cast<decltype(&pikol_zip_module)>(dlsym(handle, "pikol_zip_module"))
-                                  : nullptr;
+        const auto entry =
+            reinterpret_cast<decltype(&pikol_zip_module)>(programModuleSymbol(zipModuleFile(), "pikol_zip_module"));
         return entry ? entry() : nullptr;
     }();
     if (!module) {
@@ -35,12 +33,24 @@ const ZipModule &zipModule()
     return *module;
 }
 
+// The folder a file outside the game folder lies in; a folder that cannot be
+// opened is told as the file.
+GameFolder folderOf(const QFileInfo &file, FileError::Kind failure)
+{
+    try {
+        return GameFolder(file.absolutePath());
+    } catch (const FileError &) {
+        throw FileError(failure, file.filePath());
+    }
+}
+
 } // namespace
 
 QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits)
 {
     const ZipModule &zip = zipModule();
-    RegularFile file(fileName, limits.totalBytes);
+    const QFileInfo named(fileName);
+    RegularFile file(folderOf(named, FileError::Kind::ReadFailed), named.fileName(), limits.totalBytes);
     if (!file.refusal().isEmpty())
         throw ArchiveRefused("no regular file of a sane size");
     ZipContents contents = zip.read(file.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes});
@@ -52,7 +62,12 @@ QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &l
 void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)
 {
     const ZipModule &zip = zipModule();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !zip.write(file, members) || !file.commit())
+    const QFileInfo file(fileName);
+    FileSave save(folderOf(file, FileError::Kind::WriteFailed), file.fileName());
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    buffer.open(QIODevice::WriteOnly);
+    if (!zip.write(buffer, members))
         throw FileError(FileError::Kind::WriteFailed, fileName);
+    save.commit(archive);
 }

@@ -4,10 +4,29 @@
 #include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
+#include "schemes/core/schemename.h"
 
-QStringList readSchemeItems(const QString &fileName)
+#include <QCollator>
+
+#include <algorithm>
+
+QStringList schemeFiles(const GameFolder &folder)
 {
-    ItemReader reader(fileName);
+    QStringList schemes;
+    for (const QString &entry : folder.entries()) {
+        const auto status = folder.status(entry, true);
+        if (entry.endsWith(schemeFileSuffix, Qt::CaseInsensitive) && status && S_ISREG(status->st_mode))
+            schemes.append(entry);
+    }
+    QCollator byName;
+    byName.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(schemes.begin(), schemes.end(), byName);
+    return schemes;
+}
+
+QStringList readSchemeItems(const GameFolder &folder, const QString &fileName)
+{
+    ItemReader reader(folder, fileName);
     QStringList items;
     while (items.size() < schemeFaceCount) {
         auto item = reader.read();
@@ -18,9 +37,9 @@ QStringList readSchemeItems(const QString &fileName)
     return items;
 }
 
-SchemeNames readSchemeFile(const QString &fileName)
+SchemeNames readSchemeFile(const GameFolder &folder, const QString &fileName)
 {
-    const QStringList items = readSchemeItems(fileName);
+    const QStringList items = readSchemeItems(folder, fileName);
     if (items.size() < schemeFaceCount)
         throw FileError(FileError::Kind::Incomplete, fileName);
     SchemeNames names;
@@ -36,10 +55,10 @@ QByteArray schemeFileBytes(const SchemeNames &names)
     return lines.bytes();
 }
 
-QString previewPictureName(const QString &fileName)
+QString previewPictureName(const GameFolder &folder, const QString &fileName)
 {
     try {
-        const QStringList items = readSchemeItems(fileName);
+        const QStringList items = readSchemeItems(folder, fileName);
         return items.isEmpty() ? QString() : items.last();
     } catch (const FileError &) {
         return {};

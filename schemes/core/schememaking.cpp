@@ -2,7 +2,6 @@
 #include "schemes/core/schememaking.h"
 
 #include "gamefolder/fileerror.h"
-#include "gamefolder/filenames.h"
 #include "gamefolder/folderstep.h"
 #include "gamefolder/regularfile.h"
 #include "itemfile/itemedit.h"
@@ -21,43 +20,35 @@
 
 namespace {
 
-bool sameFiles(const SchemeNames &a, const SchemeNames &b)
+bool sameFiles(const GameFolder &folder, const SchemeNames &a, const SchemeNames &b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(),
-                      [](const QString &x, const QString &y) { return pictureFile(x) == pictureFile(y); });
-}
-
-QByteArray bytesOf(const QString &fileName)
-{
-    RegularFile file(fileName, gameFileSizeLimit);
-    std::optional<QByteArray> bytes = file.readAll();
-    if (!bytes)
-        throw FileError(FileError::Kind::ReadFailed, fileName);
-    return *bytes;
+    return std::equal(a.begin(), a.end(), b.begin(), [&folder](const QString &x, const QString &y) {
+        return pictureFile(folder, x) == pictureFile(folder, y);
+    });
 }
 
 // The folder a scheme file's pictures are copied into.
-QString copiesFolderOf(const QString &schemeFile)
+QString copiesFolderOf(const GameFolder &game, const QString &schemeFile)
 {
     const QString folder = QFileInfo(schemeFile).completeBaseName();
     if (schemeNameRefusal(folder))
         throw SchemeError(
             QCoreApplication::translate("SchemeMaking", "Schéma „%1“ má název, pod kterým nelze uložit jeho obrázky.")
                 .arg(schemeFile));
-    return findGameFile(folder);
+    return game.find(folder);
 }
 
 } // namespace
 
-MadeScheme makeScheme(const QString &name, const QStringList &pictures)
+MadeScheme makeScheme(const GameFolder &folder, const QString &name, const QStringList &pictures)
 {
     if (const auto refusal = schemeNameRefusal(name))
         throw SchemeError(*refusal);
-    const QString freeName = freeSchemeName(name);
+    const QString freeName = freeSchemeName(folder, name);
     // The number that makes it free may make it too long.
     if (const auto refusal = schemeNameRefusal(freeName))
         throw SchemeError(*refusal);
-    FolderStep step;
+    FolderStep step(folder);
     PictureCopies copies(step, freeName);
     QStringList copied;
     for (const QString &picture : pictures)
@@ -67,16 +58,17 @@ MadeScheme makeScheme(const QString &name, const QStringList &pictures)
     return {fileName, step.commit()};
 }
 
-ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active)
+ReplacedFace replaceFace(const GameFolder &game, const QString &schemeFile, int faceNumber, const QString &picture,
+                         ActiveScheme &active)
 {
-    const QString file = findGameFile(schemeFile);
-    const SchemeNames before = readSchemeFile(file);
-    const QByteArray bytesBefore = bytesOf(file);
-    const QString folder = copiesFolderOf(file);
+    const QString file = game.find(schemeFile);
+    const SchemeNames before = readSchemeFile(game, file);
+    const QByteArray bytesBefore = game.readWhole(file, gameFileSizeLimit);
+    const QString folder = copiesFolderOf(game, file);
     const std::size_t face = std::size_t(faceNumber - 1);
-    const bool activeFollows = sameFiles(before, active.names());
+    const bool activeFollows = sameFiles(game, before, active.names());
 
-    FolderStep step;
+    FolderStep step(game);
     PictureCopies copies(step, folder);
     SchemeNames after = before;
     after.at(face) = copies.add(picture);
@@ -84,7 +76,8 @@ ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QStrin
     if (activeFollows)
         step.write(ActiveScheme::storeFileName, schemeFileBytes(after));
     const SchemeChange change{file, QStringList(after.begin(), after.end()), activeFollows};
-    for (const QString &unused : unusedPictures({before.at(face)}, ownPictureFolder(file), change, active)
+    for (const QString &unused :
+         unusedPictures(game, {before.at(face)}, ownPictureFolder(game, file), change, active)
                                      .value_or(QStringList()))
         step.trash(unused);
     const Saved saved = step.commit();
@@ -93,24 +86,25 @@ ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QStrin
     return {after.at(face), saved};
 }
 
-bool deleteScheme(const QString &schemeFile, const ActiveScheme &active)
+bool deleteScheme(const GameFolder &game, const QString &schemeFile, const ActiveScheme &active)
 {
-    const QString file = findGameFile(schemeFile);
+    const QString file = game.find(schemeFile);
     QStringList pictures;
     try {
-        pictures = readSchemeItems(file);
+        pictures = readSchemeItems(game, file);
     } catch (const FileError &) {
         // A scheme that cannot be read has no pictures to take along.
     }
     const QString cannotGo =
         QCoreApplication::translate("SchemeMaking", "Schéma „%1“ nelze přesunout do koše.").arg(schemeFile);
-    if (!QFileInfo(file).isFile())
+    const auto status = game.status(file, true);
+    if (!status || !S_ISREG(status->st_mode))
         throw SchemeError(cannotGo);
-    FolderStep step;
+    FolderStep step(game);
     // The scheme goes first: should it have to stay, its pictures stay with it.
     step.trash(file);
-    const QString folder = ownPictureFolder(file);
-    const std::optional<QStringList> unused = unusedPictures(pictures, folder, {file, {}, false}, active);
+    const QString folder = ownPictureFolder(game, file);
+    const std::optional<QStringList> unused = unusedPictures(game, pictures, folder, {file, {}, false}, active);
     for (const QString &picture : unused.value_or(QStringList()))
         step.trash(picture);
     try {

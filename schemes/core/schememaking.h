@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamefolder/filesave.h"
+#include "gamefolder/gamefolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ struct MadeScheme
 // (freeSchemeName): the pictures are copied into a new folder of that name,
 // and the scheme file, written as the game writes its files, names the
 // copies for faces 1 to 6, repeated in order when there are fewer than six.
-MadeScheme makeScheme(const QString &name, const QStringList &pictures);
+MadeScheme makeScheme(const GameFolder &folder, const QString &name, const QStringList &pictures);
 
 struct ReplacedFace
 {
@@ -39,10 +40,11 @@ struct ReplacedFace
 // is the active one, Obr.ini and the active scheme follow. The picture the
 // face showed goes to the trash when it lay in that folder and nothing names
 // it any more.
-ReplacedFace replaceFace(const QString &schemeFile, int faceNumber, const QString &picture, ActiveScheme &active);
+ReplacedFace replaceFace(const GameFolder &folder, const QString &schemeFile, int faceNumber, const QString &picture,
+                         ActiveScheme &active);
 
 // Moves a scheme file to the desktop's trash, and with it the pictures in its
 // folder that nothing else names (see unusedPictures), so the reels never
 // lose theirs. Throws SchemeError when the scheme file cannot go; false when
 // it went but a picture had to stay, or was kept in doubt.
-bool deleteScheme(const QString &schemeFile, const ActiveScheme &active);
+bool deleteScheme(const GameFolder &folder, const QString &schemeFile, const ActiveScheme &active);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/core/schemename.h"
 
+#include "gamefolder/freename.h"
 #include "gamefolder/stalesaves.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -40,6 +39,12 @@ bool isForbiddenInNames(QChar character)
     return character.unicode() < 0x20 || forbidden.contains(character);
 }
 
+QString windowsFileName(QString name)
+{
+    std::replace_if(name.begin(), name.end(), isForbiddenInNames, u'_');
+    return withoutMarker(name);
+}
+
 std::optional<QString> schemeNameRefusal(const QString &name)
 {
     if (name.trimmed().isEmpty())
@@ -56,36 +61,33 @@ std::optional<QString> schemeNameRefusal(const QString &name)
     if (isDeviceName(name))
         return QCoreApplication::translate("SchemeName", "Název „%1“ má ve Windows vyhrazené zařízení, zvol jiný.")
             .arg(name);
+    if (isUnfinishedSave(name))
+        return QCoreApplication::translate("SchemeName", "Název „%1“ si hra vyhrazuje pro rozepsané soubory, zvol jiný.")
+            .arg(name);
     if (isTooLongForAFile(name))
         return QCoreApplication::translate("SchemeName", "Název schématu je příliš dlouhý.");
     return std::nullopt;
 }
 
-QString freeSchemeName(const QString &name)
+QString schemeNameFrom(const QString &text)
 {
-    QSet<QString> taken;
-    for (const QString &entry :
-         QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        taken.insert(entry.toCaseFolded());
-    const auto isFree = [&taken](const QString &candidate) {
-        return !taken.contains(candidate.toCaseFolded())
-            && !taken.contains((candidate + schemeFileSuffix).toCaseFolded());
-    };
-    QString candidate = name;
-    for (int number = 2; !isFree(candidate); ++number)
-        candidate = name + QLatin1Char(' ') + QString::number(number);
-    return candidate;
-}
-
-QString proposedSchemeName(const QString &folderName)
-{
-    QString name = folderName;
+    QString name = text;
     name.removeIf(isForbiddenInNames);
-    // White space as trimmed() sees it, a no-break space too: the dialog
-    // trims what it hands on, so an offered name must not change by that.
+    // White space as trimmed() sees it, a no-break space too: the name
+    // dialog trims what it hands on, so an offered name must not change by that.
     const auto isEdge = [](QChar character) { return character.isSpace() || character == u'.'; };
     const auto first = std::find_if_not(name.cbegin(), name.cend(), isEdge);
     const auto last = std::find_if_not(name.crbegin(), std::make_reverse_iterator(first), isEdge).base();
-    name = QString(first, last - first);
-    return name.isEmpty() ? name : freeSchemeName(name);
+    return withoutMarker(QString(first, last - first));
+}
+
+QString freeSchemeName(const GameFolder &folder, const QString &name)
+{
+    return freeName(caseFolded(folder.entries()), name, {QString(), schemeFileSuffix});
+}
+
+QString proposedSchemeName(const GameFolder &folder, const QString &folderName)
+{
+    const QString name = schemeNameFrom(folderName);
+    return name.isEmpty() ? name : freeSchemeName(folder, name);
 }

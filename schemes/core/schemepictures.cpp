@@ -36,20 +36,18 @@ SchemeNames facesOf(const QStringList &pictures)
     return faces;
 }
 
-void checkPicture(const QString &fileName)
+void checkPicture(const GameFolder &folder, const QString &fileName)
 {
-    RegularFile file(fileName, gameFileSizeLimit);
+    RegularFile file(folder, fileName, gameFileSizeLimit);
     if (!file.refusal().isEmpty()) {
         if (S_ISREG(file.status().st_mode) && file.status().st_size > gameFileSizeLimit)
             throw SchemeError(QCoreApplication::translate(
                                   "SchemePictures", "Obrázek „%1“ je větší než %2 MB, tak velký obrázek hra nenačte.")
                                   .arg(fileName, QLocale().toString(gameFileSizeLimit / (1024 * 1024))));
-        throw FileError(QFileInfo::exists(fileName) ? FileError::Kind::ReadFailed
-                                                         : FileError::Kind::NotFound,
-                            fileName);
+        throw FileError(file.missing() ? FileError::Kind::NotFound : FileError::Kind::ReadFailed, fileName);
     }
     try {
-        PictureFile(fileName).check();
+        PictureFile(folder, fileName).check();
     } catch (const PictureError &) {
         throw SchemeError(
             QCoreApplication::translate("SchemePictures", "Soubor „%1“ není obrázek, který hra umí zobrazit.")

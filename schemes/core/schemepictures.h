@@ -17,4 +17,5 @@ SchemeNames facesOf(const QStringList &pictures);
 // Refuses a file the reels could not show, before anything is copied: one
 // that is missing or no regular file (FileError), larger than the game
 // reads (gameFileSizeLimit) or no picture the game decodes (SchemeError).
-void checkPicture(const QString &fileName);
+// The name is relative to the game folder, or absolute.
+void checkPicture(const GameFolder &folder, const QString &fileName);

@@ -2,8 +2,8 @@
 #include "schemes/core/schemesharing.h"
 
 #include "gamefolder/fileerror.h"
-#include "gamefolder/filenames.h"
 #include "gamefolder/folderstep.h"
+#include "gamefolder/freename.h"
 #include "gamefolder/regularfile.h"
 #include "itemfile/itemreader.h"
 #include "schemes/core/picturecopies.h"
@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -22,26 +21,11 @@
 
 namespace {
 
-// A scheme file's name as a name the game makes schemes under: without the
-// characters Windows forbids, dots and spaces at either end.
+// A scheme file's name as a name the game makes schemes under.
 QString shareableName(const QString &schemeFile)
 {
-    QString name = QFileInfo(schemeFile).completeBaseName();
-    name.removeIf(isForbiddenInNames);
-    name.remove(QRegularExpression(QStringLiteral("^[\\s.]+|[\\s.]+$")));
+    const QString name = schemeNameFrom(QFileInfo(schemeFile).completeBaseName());
     return name.isEmpty() ? QStringLiteral("Schéma") : name;
-}
-
-QByteArray pictureBytes(const QString &name)
-{
-    const QString found = findGameFile(name);
-    RegularFile file(found, gameFileSizeLimit);
-    if (!file.refusal().isEmpty())
-        throw FileError(QFileInfo::exists(found) ? FileError::Kind::ReadFailed : FileError::Kind::NotFound, name);
-    const std::optional<QByteArray> bytes = file.readAll();
-    if (!bytes)
-        throw FileError(FileError::Kind::ReadFailed, name);
-    return *bytes;
 }
 
 // What a shared file holds, once it is known to be a scheme.
@@ -94,23 +78,22 @@ QString sharedSchemeFileName(const QString &schemeFile)
     return shareableName(schemeFile) + sharedSchemeSuffix;
 }
 
-void shareScheme(const QString &schemeFile, const QString &sharedFile)
+void shareScheme(const GameFolder &folder, const QString &schemeFile, const QString &sharedFile)
 {
-    const QString file = findGameFile(schemeFile);
-    const SchemeNames names = readSchemeFile(file);
+    const QString file = folder.find(schemeFile);
+    const SchemeNames names = readSchemeFile(folder, file);
     const QString name = shareableName(file);
     QList<ArchiveMember> members;
     QHash<QString, QString> packed; // each picture file once, by its real path
     QSet<QString> taken;
     SchemeNames faces;
     for (std::size_t face = 0; face < names.size(); ++face) {
-        const QString found = QFileInfo(findGameFile(names[face])).canonicalFilePath();
+        const QString picture = folder.find(names[face]);
+        const QString found = QFileInfo(folder.filePath(picture)).canonicalFilePath();
         if (!packed.contains(found)) {
-            QString fileName = QFileInfo(findGameFile(names[face])).fileName();
-            std::replace_if(fileName.begin(), fileName.end(), isForbiddenInNames, u'_');
-            fileName = freeFileName(taken, fileName);
+            const QString fileName = freeFileName(taken, windowsFileName(QFileInfo(picture).fileName()));
             taken.insert(fileName.toCaseFolded());
-            members.append({name + QLatin1Char('/') + fileName, pictureBytes(names[face])});
+            members.append({name + QLatin1Char('/') + fileName, folder.readWhole(names[face], gameFileSizeLimit)});
             packed.insert(found, name + QLatin1Char('\\') + fileName);
         }
         faces[face] = packed.value(found);
@@ -119,7 +102,7 @@ void shareScheme(const QString &schemeFile, const QString &sharedFile)
     writeArchive(sharedFile, members);
 }
 
-MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limits)
+MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits)
 {
     const QString refused = QCoreApplication::translate(
                                 "SchemeSharing", "Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.")
@@ -127,8 +110,8 @@ MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limit
     try {
         const QList<ArchiveMember> members = readArchive(sharedFile, limits);
         const SharedScheme shared = sharedScheme(members);
-        const QString name = freeSchemeName(shared.name);
-        FolderStep step;
+        const QString name = freeSchemeName(folder, shared.name);
+        FolderStep step(folder);
         PictureCopies copies(step, name);
         QHash<const ArchiveMember *, QString> copied;
         SchemeNames faces;

@@ -19,7 +19,7 @@ QString sharedSchemeFileName(const QString &schemeFile);
 // Writes a scheme of the game folder, with copies of its pictures wherever
 // they lie, to a shared file, replacing it only once it is whole. Throws
 // FileError when the scheme or a picture cannot be read, or the file written.
-void shareScheme(const QString &schemeFile, const QString &sharedFile);
+void shareScheme(const GameFolder &folder, const QString &schemeFile, const QString &sharedFile);
 
 // Brings a shared scheme into the game folder, as makeScheme makes one: under
 // its name, or the first free number after it ("Moje 2"), every picture
@@ -27,7 +27,7 @@ void shareScheme(const QString &schemeFile, const QString &sharedFile);
 // with one sentence for any file that is no whole, sane shared scheme
 // (see readArchive; one naming a picture it does not hold among them), and
 // FileError when the game folder cannot be written.
-MadeScheme addSharedScheme(const QString &sharedFile, const ArchiveLimits &limits = {});
+MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits = {});
 
 // The shared scheme the program was started with: the first of its
 // arguments (after the program's own name) that names a .pikol file, made

@@ -20,9 +20,9 @@
 #include "widgets/popupmenu.h"
 #include "widgets/twips.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,8 +141,7 @@ void Form2::buildSchemeMenu()
 void Form2::fillSchemeList()
 {
     File1->clear();
-    File1->addItems(QDir::current().entryList({QLatin1Char('*') + schemeFileSuffix}, QDir::Files,
-                                              QDir::Name | QDir::IgnoreCase | QDir::LocaleAware));
+    File1->addItems(schemeFiles(m_scheme.folder()));
 }
 
 void Form2::Form_Load()
@@ -162,7 +161,7 @@ void Form2::File1_Click()
         return;
     Text1->setText(selected.first()->text());
     Image1->setPicture({});
-    m_preview.ask(previewPictureName(Text1->text()), Image1->size() * Image1->devicePixelRatioF(), 1,
+    m_preview.ask(m_scheme.folder(), previewPictureName(m_scheme.folder(), Text1->text()), Image1->size() * Image1->devicePixelRatioF(), 1,
                   [this](const std::optional<QImage> &picture) { Image1->setPicture(picture.value_or(QImage())); });
 }
 
@@ -180,7 +179,7 @@ void Form2::File1_ContextMenu(QPoint at, MenuOpening opening)
 void Form2::Command1_Click()
 {
     Saved saved{};
-    if (!doneOrTold(this, [&] { saved = m_scheme.makeActive(readSchemeFile(Text1->text())); },
+    if (!doneOrTold(this, [&] { saved = m_scheme.makeActive(readSchemeFile(m_scheme.folder(), Text1->text())); },
                     tr("Schéma zůstává beze změny.")))
         return;
     // The scheme is chosen and this window closes; the main window tells
@@ -243,14 +242,15 @@ void Form2::dropEvent(QDropEvent *event)
 void Form2::offerScheme(const QStringList &chosen, QString origin)
 {
     const QStringList pictures = schemePictures(chosen);
-    if (!doneOrTold(this, [&pictures] {
+    if (!doneOrTold(this, [this, &pictures] {
             for (const QString &picture : pictures)
-                checkPicture(picture);
+                checkPicture(m_scheme.folder(), picture);
         }))
         return;
     if (origin.isEmpty())
         origin = QFileInfo(pictures.first()).absoluteDir().dirName();
-    auto *dialog = new SchemeNameDialog(proposedSchemeName(origin), pictures.size(), chosen.size(), this);
+    auto *dialog =
+        new SchemeNameDialog(proposedSchemeName(m_scheme.folder(), origin), pictures.size(), chosen.size(), this);
     connect(dialog, &QDialog::accepted, this, [this, dialog, pictures] { makeSchemeNamed(dialog->name(), pictures); });
     dialog->open();
     keepDesignedState(*dialog);
@@ -260,7 +260,7 @@ void Form2::offerScheme(const QStringList &chosen, QString origin)
 void Form2::makeSchemeNamed(const QString &name, const QStringList &pictures)
 {
     MadeScheme made{};
-    if (!doneOrTold(this, [&] { made = makeScheme(name, pictures); }))
+    if (!doneOrTold(this, [&] { made = makeScheme(m_scheme.folder(), name, pictures); }))
         return;
     selectScheme(made.fileName);
     tellHowSaved(this, made.saved, made.fileName);
@@ -288,7 +288,7 @@ void Form2::deleteSelectedScheme()
                                  .arg(scheme);
     askQuestion(this, question, [this, scheme, row] {
         bool allPicturesGone = false;
-        if (!doneOrTold(this, [&] { allPicturesGone = deleteScheme(scheme, m_scheme); }))
+        if (!doneOrTold(this, [&] { allPicturesGone = deleteScheme(m_scheme.folder(), scheme, m_scheme); }))
             return;
         fillSchemeList();
         if (File1->count() > 0) {
@@ -296,7 +296,7 @@ void Form2::deleteSelectedScheme()
         } else {
             Text1->clear();
             // A preview still being decoded is not shown either.
-            m_preview.ask({}, {}, 1, [this](const std::optional<QImage> &) { Image1->setPicture({}); });
+            m_preview.ask(m_scheme.folder(), {}, {}, 1, [this](const std::optional<QImage> &) { Image1->setPicture({}); });
         }
         if (!allPicturesGone)
             showFailureMessage(this,
@@ -314,7 +314,7 @@ void Form2::shareSelectedScheme()
     const QString scheme = selected.first()->text();
     const QString sharedFile = m_chooseSharedFile.saveAs(this, proposedSharedFile(sharedSchemeFileName(scheme)));
     if (!sharedFile.isEmpty())
-        doneOrTold(this, [&] { shareScheme(scheme, sharedFile); });
+        doneOrTold(this, [&] { shareScheme(m_scheme.folder(), scheme, sharedFile); });
 }
 
 void Form2::addChosenSharedScheme()
@@ -329,7 +329,7 @@ void Form2::addChosenSharedScheme()
 void Form2::addSharedSchemeFrom(const QString &sharedFile)
 {
     MadeScheme made{};
-    if (!doneOrTold(this, [&] { made = addSharedScheme(sharedFile); }))
+    if (!doneOrTold(this, [&] { made = addSharedScheme(m_scheme.folder(), sharedFile); }))
         return;
     selectScheme(made.fileName);
     tellHowSaved(this, made.saved, made.fileName);

@@ -2,6 +2,7 @@
 #include "schemes/windows/form3.h"
 
 #include "gamefolder/fileerror.h"
+#include "schemes/core/activescheme.h"
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemepictures.h"
@@ -93,7 +94,7 @@ void Form3::Form_Load()
 {
     QStringList names;
     try {
-        names = readSchemeItems(m_schemeFile);
+        names = readSchemeItems(m_scheme.folder(), m_schemeFile);
         if (names.size() < schemeFaceCount)
             m_missing.append(FileError(FileError::Kind::Incomplete, m_schemeFile).userMessage());
     } catch (const FileError &error) {
@@ -134,7 +135,7 @@ void Form3::showFace(int faceNumber, const QString &name, const std::function<vo
 {
     PictureBox *box = faceImages[std::size_t(faceNumber - 1)];
     box->setAccessibleDescription(name);
-    m_faceRequests[std::size_t(faceNumber - 1)].ask(name, {}, devicePixelRatioF(),
+    m_faceRequests[std::size_t(faceNumber - 1)].ask(m_scheme.folder(), name, {}, devicePixelRatioF(),
                                                     [box, then](const std::optional<QImage> &picture) {
                                                         box->setPicture(picture.value_or(QImage()));
                                                         if (then)
@@ -199,7 +200,7 @@ void Form3::dropEvent(QDropEvent *event)
 void Form3::replaceFaceWith(int faceNumber, const QString &picture)
 {
     ReplacedFace replaced{};
-    if (!doneOrTold(this, [&] { replaced = replaceFace(m_schemeFile, faceNumber, picture, m_scheme); }))
+    if (!doneOrTold(this, [&] { replaced = replaceFace(m_scheme.folder(), m_schemeFile, faceNumber, picture, m_scheme); }))
         return;
     // The picture it replaces, if still being decoded, is no longer waited for.
     if (m_faceLoading[std::size_t(faceNumber - 1)])

@@ -7,7 +7,7 @@
 #include <QFile>
 
 // Runs with PATH holding only a folder of the programs a test installs, in
-// the fresh current folder of the fixture it extends.
+// the fresh folder of the fixture it extends.
 template<typename Fixture = InTempFolder>
 class WithProgramsOnPath : public Fixture
 {
@@ -16,8 +16,8 @@ protected:
     {
         Fixture::SetUp();
         m_path = qgetenv("PATH");
-        QDir().mkpath(QStringLiteral("bin"));
-        qputenv("PATH", QDir::current().absoluteFilePath(QStringLiteral("bin")).toLocal8Bit());
+        Fixture::makeFolder(QStringLiteral("bin"));
+        qputenv("PATH", QFile::encodeName(Fixture::path(QStringLiteral("bin"))));
     }
 
     void TearDown() override
@@ -26,11 +26,12 @@ protected:
         Fixture::TearDown();
     }
 
-    // A shell script of that name, doing what `script` says.
-    static QString install(const QString &program, const QByteArray &script = {})
+    // A shell script of that name, doing what `script` says in the fixture's
+    // folder.
+    QString install(const QString &program, const QByteArray &script = {}) const
     {
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("bin/") + program);
-        Fixture::writeBytes(path, "#!/bin/sh\n" + script);
+        const QString path = Fixture::path(QStringLiteral("bin/") + program);
+        Fixture::writeBytes(path, "#!/bin/sh\ncd '" + QFile::encodeName(Fixture::path()) + "' || exit 1\n" + script);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,9 +37,13 @@ bool runStoppedAtDiskCall(int n, const std::function<void()> &action)
             stopWhenDue();
             return ::fsync(fd);
         };
-        calls.rename = [](const char *from, const char *to) {
+        calls.rename = [](int fromFolder, const char *from, int toFolder, const char *to) {
             stopWhenDue();
-            return std::rename(from, to);
+            return ::renameat(fromFolder, from, toFolder, to);
+        };
+        calls.link = [](int fromFolder, const char *from, int toFolder, const char *to, int flags) {
+            stopWhenDue();
+            return ::linkat(fromFolder, from, toFolder, to, flags);
         };
         try {
             action();

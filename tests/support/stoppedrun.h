@@ -4,7 +4,7 @@
 #include <functional>
 
 // Runs an action in a child process that is killed the moment it reaches its
-// n-th sync or rename on the disk (counted from 1), as a kill or a power cut
+// n-th sync, rename or link on the disk (counted from 1), as a kill or a power cut
 // would stop the program there; nothing of the child's clean-up runs. True
 // when the action ended before that.
 bool runStoppedAtDiskCall(int n, const std::function<void()> &action);

@@ -20,7 +20,6 @@ void WindowTest::TearDown()
 {
     closeAllWindows();
     QLocale::setDefault(QLocale::c());
-    InTempFolder::TearDown();
 }
 
 void WindowTest::closeAllWindows()
@@ -38,7 +37,8 @@ void WindowTest::closeAllWindows()
 
 Form1 &WindowTest::openMainWindow()
 {
-    form = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<RecordingMediaPlayer>(playerCalls));
+    form = std::make_unique<Form1>(folder(), clock, launcher, registry,
+                                   std::make_unique<RecordingMediaPlayer>(playerCalls));
     form->show();
     return *form;
 }
@@ -96,7 +96,7 @@ int WindowTest::exitCodeOfEventLoopAround(const std::function<void()> &action)
     return QApplication::exec();
 }
 
-void WindowTest::writeSixPictureScheme(const QString &schemeFile, const QString &prefix)
+void WindowTest::writeSixPictureScheme(const QString &schemeFile, const QString &prefix) const
 {
     QByteArray scheme;
     for (int face = 1; face <= 6; ++face) {

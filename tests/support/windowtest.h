@@ -17,7 +17,7 @@
 #include <vector>
 
 // A main window on a virtual clock, with an empty registry, in a fresh
-// current folder with the Czech number format. Every window still open at
+// game folder with the Czech number format. Every window still open at
 // the end is closed.
 class WindowTest : public InTempFolder
 {
@@ -83,7 +83,7 @@ protected:
 
     // A scheme file of six one-colour pictures, named prefix1.png to
     // prefix6.png, each in its face's test colour.
-    static void writeSixPictureScheme(const QString &schemeFile, const QString &prefix);
+    void writeSixPictureScheme(const QString &schemeFile, const QString &prefix) const;
 
     VirtualClock clock;
     RecordingLauncher launcher;

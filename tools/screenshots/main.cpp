@@ -137,9 +137,11 @@ int main(int argc, char *argv[])
     VirtualClock clock;
     NoLauncher launcher;
     RegistryStore registry;
+    // The game folder is the folder the tool runs in.
+    const GameFolder gameFolder(QDir::currentPath());
     std::unique_ptr<Form1> main;
     auto *splash = new frmSplash(clock, [&] {
-        main = std::make_unique<Form1>(clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
+        main = std::make_unique<Form1>(gameFolder, clock, launcher, registry, std::make_unique<SilentMediaPlayer>());
         main->show();
     });
     splash->show();
