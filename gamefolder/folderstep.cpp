@@ -130,7 +130,7 @@ QByteArray listLine(const char *action, const QList<QByteArray> &names)
 
 FolderStep::FolderStep(const GameFolder &folder)
     : m_game(folder)
-    , m_writing(folder)
+    , m_writing(std::in_place, folder)
 {
 }
 
@@ -204,6 +204,7 @@ Saved FolderStep::commit()
     if (!outcome.failed.isEmpty())
         throw FileError(FileError::Kind::WriteFailed, outcome.failed);
     m_committed = true;
+    m_writing.reset();
     m_kept = outcome.kept;
     return std::max(saved, removed);
 }

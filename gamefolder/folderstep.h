@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Changes to several files of a game folder that take effect together or
 // not at all, wherever the program is stopped (killed, a power cut). Every
 // new file and folder is first written whole under a marked name (see
@@ -65,7 +67,7 @@ private:
 
     GameFolder m_game;
     // Held while marked names of this step may exist.
-    FolderWriting m_writing;
+    std::optional<FolderWriting> m_writing;
     QList<Rename> m_folders;
     QList<Rename> m_files;
     QStringList m_trash;

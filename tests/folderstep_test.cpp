@@ -100,6 +100,31 @@ TEST_F(FolderSteps, ANewFolderWhoseNameIsTakenMeanwhileChangesNothing)
     EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("old scheme"));
 }
 
+// Another game started in the same folder sweeps it while this one has a
+// step under way: the step's marked names are its work, not leftovers.
+TEST_F(FolderSteps, AStartMeanwhileLeavesAStepUnderWayAlone)
+{
+    sampleFolder();
+    FolderStep step(folder());
+    step.makeFolder(QStringLiteral("Nová"));
+    step.write(QStringLiteral("Nová/1.png"), "first");
+    step.write(QStringLiteral("Staré/3.png"), "third");
+    step.write(QStringLiteral("Nová.schm"), "new scheme");
+    const QStringList underWay = everythingBelow();
+
+    finishInterruptedStep(GameFolder(path()));
+    EXPECT_EQ(everythingBelow(), underWay);
+
+    step.commit();
+    EXPECT_EQ(readBytes(QStringLiteral("Nová/1.png")), QByteArray("first"));
+    EXPECT_EQ(readBytes(QStringLiteral("Staré/3.png")), QByteArray("third"));
+    EXPECT_EQ(readBytes(QStringLiteral("Nová.schm")), QByteArray("new scheme"));
+    // Once the step is done, a start sweeps again.
+    writeBytes(QStringLiteral("Obr.ini.pikol-save-a1B2c3"), "left over");
+    finishInterruptedStep(GameFolder(path()));
+    EXPECT_FALSE(exists(QStringLiteral("Obr.ini.pikol-save-a1B2c3")));
+}
+
 // A list in a game folder from elsewhere may say anything: only what a step
 // itself does is done.
 TEST_F(FolderSteps, AListDoesOnlyWhatAStepCanDo)

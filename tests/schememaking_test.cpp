@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a trailing dot Windows drops", "Moje.", true},
         NameCase{"a device name", "con", true},
         NameCase{"a device name with an extension", "LPT1.txt", true},
+        NameCase{"a name the game gives its unfinished files", "Moje.pikol-save-a1B2c3", true},
+        NameCase{"the game's marker with five letters", "Moje.pikol-save-a1B2c", false},
         NameCase{"a byte-order mark first, which file names lose", "\xef\xbb\xbf" "Moje", true},
         NameCase{"two byte-order marks first", "\xef\xbb\xbf\xef\xbb\xbf" "e", true},
         NameCase{"a byte-order mark inside", "Mo\xef\xbb\xbf" "je", false},
@@ -157,7 +159,9 @@ TEST_F(SchemeMaking, OffersThePictureFolderAsAnAllowedFreeName)
         {"Zahrada", "Zahrada"}, {"Dovolená", "Dovolená 2"}, {"Fotky: léto", "Fotky léto"},
         {"..skryté. ", "skryté"}, {"***", ""},
         // A no-break space or an ideographic one is white space to the dialog, which trims it.
-        {"Dovolená\u00a0", "Dovolená 2"}, {",\u00a0", ","}, {"\u3000Zahrada .\u2003", "Zahrada"}};
+        {"Dovolená\u00a0", "Dovolená 2"}, {",\u00a0", ","}, {"\u3000Zahrada .\u2003", "Zahrada"},
+        // The name the game gives its unfinished files is not offered as it stands.
+        {"Fotky.pikol-save-a1B2c3", "Fotky_pikol-save-a1B2c3"}};
     for (const auto &[picturesFolder, offered] : cases)
         EXPECT_EQ(proposedSchemeName(folder(), QString::fromUtf8(picturesFolder)), QString::fromUtf8(offered))
             << picturesFolder;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/fileerror.h"
+#include "gamefolder/folderstep.h"
 #include "gamefolder/picturedecoder.h"
 #include "schemes/core/schemearchive.h"
 #include "schemes/core/schemeerror.h"
@@ -8,6 +9,7 @@
 #include "schemes/core/schemesharing.h"
 #include "support/describedcase.h"
 #include "support/facecolours.h"
+#include "support/stoppedrun.h"
 #include "support/tempfolder.h"
 
 #include <QBuffer>
@@ -120,7 +122,7 @@ protected:
     QString outside(const QString &name) const { return m_outside.filePath(name); }
     QStringList everythingOutside() const
     {
-        return QDir(path(m_outside.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QColor colourOf(const QString &picture) const
@@ -173,6 +175,21 @@ TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
     }
 }
 
+// The next start sweeps what the game's unfinished files are named: a
+// picture named so comes in under another name, and stays.
+TEST_F(SchemeSharing, APictureNamedAsAnUnfinishedFileComesInUnderAnotherNameAndStays)
+{
+    QList<Entry> entries = sharedMoje();
+    entries[2].path = QStringLiteral("Moje/1.png.pikol-save-a1B2c3");
+    entries.first().bytes.replace("Moje\\1.png\r\n", "Moje\\1.png.pikol-save-a1B2c3\r\n");
+    const MadeScheme added = addSharedScheme(folder(), sharedFile(entries));
+    finishInterruptedStep(folder());
+    const SchemeNames names = readSchemeFile(folder(), added.fileName);
+    EXPECT_EQ(names[0], QStringLiteral("Moje\\1.png_pikol-save-a1B2c3"));
+    for (std::size_t face = 0; face < names.size(); ++face)
+        EXPECT_EQ(colourOf(names[face]), faceColours[face]) << face;
+}
+
 TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderANameOfItsOwn)
 {
     QDir(path()).mkpath(QStringLiteral("rimske"));
@@ -202,6 +219,46 @@ TEST_F(SchemeSharing, PicturesFromAnywhereArePackedInTheSchemesFolderEachUnderAN
     for (std::size_t face = 0; face < names.size(); ++face)
         EXPECT_EQ(colourOf(names[face]), expected[face]) << face;
     EXPECT_EQ(names[2], QStringLiteral("Římské 2\\1 2.png"));
+}
+
+// Stopped at any write, sync, link or rename on its way, sharing leaves a new
+// shared file whole or absent, and a replaced one old or new, whole, either
+// way with nothing beside it that a user would find.
+TEST_F(SchemeSharing, StoppedAtAnyMomentLeavesTheSharedFileWholeOrAsItWas)
+{
+    QStringList pictures;
+    for (int picture = 1; picture <= 3; ++picture) {
+        pictures << outside(QStringLiteral("foto%1.png").arg(picture));
+        writePicture(pictures.last(), faceColours[std::size_t(picture - 1)]);
+    }
+    makeScheme(folder(), QStringLiteral("Moje"), pictures);
+    const QString shared = outside(QStringLiteral("Moje.pikol"));
+    const auto share = [&] { shareScheme(folder(), QStringLiteral("Moje.schm"), shared); };
+    const QStringList originals = everythingOutside();
+
+    bool finished = false;
+    for (int stop = 1; !finished && stop < 100; ++stop) {
+        finished = runStoppedAtDiskCall(stop, share);
+        const QStringList after = everythingOutside();
+        if (QFile::exists(shared)) {
+            EXPECT_EQ(after, originals + QStringList{QStringLiteral("Moje.pikol")}) << "stopped at " << stop;
+            EXPECT_EQ(readArchive(shared).size(), 4) << "stopped at " << stop;
+            ASSERT_TRUE(QFile::remove(shared));
+        } else {
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(after, originals) << "stopped at " << stop;
+        }
+    }
+    EXPECT_TRUE(finished);
+
+    const QByteArray old = "an old file of that name";
+    finished = false;
+    for (int stop = 1; !finished && stop < 100; ++stop) {
+        writeBytes(shared, old);
+        finished = runStoppedAtDiskCall(stop, share);
+        EXPECT_TRUE(readBytes(shared) == old || readArchive(shared).size() == 4) << "stopped at " << stop;
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
@@ -368,6 +425,13 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         HostileCase{{"a last picture that is no picture"},
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), "no picture at all"})); },
+                    nullptr},
+        HostileCase{{"a scheme named as the game names its unfinished files"},
+                    [] {
+                        QList<Entry> entries = sharedMoje();
+                        entries.first().path = QStringLiteral("Moje.pikol-save-a1B2c3.schm");
+                        return zipOf(entries);
+                    },
                     nullptr},
         HostileCase{{"a scheme named as Windows keeps a device"},
                     [] {
