@@ -356,6 +356,10 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <translation>Windows keeps the name “%1” for a device; choose another.</translation>
     </message>
     <message>
+        <source>Název „%1“ si hra vyhrazuje pro rozepsané soubory, zvol jiný.</source>
+        <translation>The game keeps the name “%1” for its unfinished files; choose another.</translation>
+    </message>
+    <message>
         <source>Název schématu je příliš dlouhý.</source>
         <translation>The scheme name is too long.</translation>
     </message>

@@ -356,6 +356,10 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <translation>Názov „%1“ má vo Windows vyhradené zariadenie, zvoľ iný.</translation>
     </message>
     <message>
+        <source>Název „%1“ si hra vyhrazuje pro rozepsané soubory, zvol jiný.</source>
+        <translation>Názov „%1“ si hra vyhradzuje pre rozpísané súbory, zvoľ iný.</translation>
+    </message>
+    <message>
         <source>Název schématu je příliš dlouhý.</source>
         <translation>Názov schémy je príliš dlhý.</translation>
     </message>
