@@ -9,15 +9,9 @@
 
 namespace {
 
-// The real path of what a name leads to, taken from the file it opens, so
-// it is where the file is now, whatever the names on its way.
-QByteArray realPathAt(int folder, const QByteArray &name)
+QByteArray realPath(const QByteArray &path)
 {
-    const int fd = ::openat(folder, name.constData(), O_PATH | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    char *const resolved = ::realpath(("/proc/self/fd/" + QByteArray::number(fd)).constData(), nullptr);
-    ::close(fd);
+    char *const resolved = ::realpath(path.constData(), nullptr);
     if (!resolved)
         return {};
     QByteArray result(resolved);
@@ -25,12 +19,28 @@ QByteArray realPathAt(int folder, const QByteArray &name)
     return result;
 }
 
+// The real path of what a name leads to, taken from the file it opens, so
+// it is where the file is now, whatever the names on its way; by the names
+// where /proc is missing (a container may lack it).
+QByteArray realPathAt(const GameFolder &game, const QString &name)
+{
+    const QByteArray native = name.isEmpty() ? QByteArray(".") : QFile::encodeName(name);
+    const int fd = ::openat(game.fd(), native.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const QByteArray real = realPath("/proc/self/fd/" + QByteArray::number(fd));
+    ::close(fd);
+    if (!real.isEmpty() || ::access("/proc/self/fd", X_OK) == 0)
+        return real;
+    return realPath(QFile::encodeName(game.filePath(name)));
+}
+
 } // namespace
 
 QByteArray GameFolder::realPathInside(const QString &name) const
 {
-    const QByteArray folder = realPathAt(fd(), ".");
-    const QByteArray real = realPathAt(fd(), name.isEmpty() ? QByteArray(".") : QFile::encodeName(name));
+    const QByteArray folder = realPathAt(*this, {});
+    const QByteArray real = realPathAt(*this, name);
     if (folder.isEmpty() || real.isEmpty())
         return {};
     if (real == folder || real.startsWith(folder.endsWith('/') ? folder : folder + '/'))
