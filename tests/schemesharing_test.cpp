@@ -9,12 +9,14 @@
 #include "schemes/core/schemesharing.h"
 #include "support/describedcase.h"
 #include "support/facecolours.h"
+#include "support/handmadezip.h"
 #include "support/stoppedrun.h"
 #include "support/tempfolder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QStringEncoder>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -261,6 +263,142 @@ TEST_F(SchemeSharing, StoppedAtAnyMomentLeavesTheSharedFileWholeOrAsItWas)
     EXPECT_TRUE(finished);
 }
 
+// A Czech scheme of three pictures zipped elsewhere: "Výlet na hory.schm"
+// naming "Výlet na hory\\foto N žluť.png", as each archiver writes it.
+struct ForeignArchive : cases::Described
+{
+    std::function<QByteArray()> archive;
+};
+
+const QString tripScheme = QStringLiteral("Výlet na hory");
+
+QString tripPicture(int number)
+{
+    return QStringLiteral("foto %1 žluť.png").arg(number);
+}
+
+QByteArray tripSchemeFile(QString::NormalizationForm form)
+{
+    SchemeNames faces;
+    for (std::size_t face = 0; face < faces.size(); ++face)
+        faces[face] = (tripScheme + QLatin1Char('\\') + tripPicture(int(face % 3) + 1)).normalized(form);
+    return schemeFileBytes(faces);
+}
+
+QByteArray cp852(const QString &name)
+{
+    QStringEncoder dos("IBM852");
+    return dos.encode(name);
+}
+
+// Windows' "Send to, Compressed folder": names in the DOS code page of a
+// Czech Windows, unflagged, made on DOS, NTFS times, deflated.
+QByteArray zippedByWindowsExplorer()
+{
+    QList<HandmadeEntry> entries{{cp852(tripScheme + QLatin1Char('/')), {}, 0, 20, 0x10, ntfsTimesField()}};
+    for (int picture = 1; picture <= 3; ++picture)
+        entries.append({cp852(tripScheme + QLatin1Char('/') + tripPicture(picture)), pngOf(faceColours[picture - 1]), 0,
+                        20, 0x20, ntfsTimesField()});
+    entries.append({cp852(tripScheme + QStringLiteral(".schm")), tripSchemeFile(QString::NormalizationForm_C), 0, 20,
+                    0x20, ntfsTimesField()});
+    entries.append({cp852(tripScheme + QStringLiteral("/Thumbs.db")), "thumbnails", 0, 20, 0x22, ntfsTimesField()});
+    return handmadeZip(entries);
+}
+
+// macOS's Archive Utility: names in UTF-8 with the accents decomposed,
+// unflagged, made on Unix, data descriptors, and beside what was zipped the
+// resource forks in __MACOSX and the folder's .DS_Store.
+QByteArray zippedByArchiveUtility()
+{
+    const auto nfd = [](const QString &name) { return name.normalized(QString::NormalizationForm_D).toUtf8(); };
+    const quint32 file = 0100644u << 16;
+    const quint32 folder = (040755u << 16) | 0x10;
+    QList<HandmadeEntry> entries{{nfd(tripScheme + QLatin1Char('/')), {}, 0, 0x0315, folder, macOsFields()}};
+    for (int picture = 1; picture <= 3; ++picture) {
+        entries.append({nfd(tripScheme + QLatin1Char('/') + tripPicture(picture)), pngOf(faceColours[picture - 1]), 0,
+                        0x0315, file, macOsFields(), true, true});
+    }
+    entries.append({nfd(tripScheme + QStringLiteral("/.DS_Store")), QByteArray(64, '\0'), 0, 0x0315, file,
+                    macOsFields(), true, true});
+    entries.append({nfd(tripScheme + QStringLiteral(".schm")), tripSchemeFile(QString::NormalizationForm_D), 0, 0x0315,
+                    file, macOsFields(), true, true});
+    entries.append({"__MACOSX/", {}, 0, 0x0315, folder, macOsFields()});
+    entries.append({nfd(QStringLiteral("__MACOSX/") + tripScheme + QLatin1Char('/')), {}, 0, 0x0315, folder,
+                    macOsFields()});
+    entries.append({nfd(QStringLiteral("__MACOSX/") + tripScheme + QStringLiteral("/._") + tripPicture(1)),
+                    QByteArray("\0\5\26\7", 4) + QByteArray(78, '\0'), 0, 0x0315, file, macOsFields(), true, true});
+    return handmadeZip(entries);
+}
+
+// Info-ZIP's zip on a system without UTF-8 names: plain raw names, and the
+// real ones in its Unicode path field, which take precedence.
+QByteArray zippedWithUnicodePathFields()
+{
+    QList<HandmadeEntry> entries;
+    const auto add = [&entries](const QString &name, const QByteArray &data) {
+        const QByteArray plain = name.normalized(QString::NormalizationForm_D).toLatin1();
+        entries.append({plain, data, 0, 0x031e, 0100644u << 16, unicodePathField(name.toUtf8(), plain)});
+    };
+    for (int picture = 1; picture <= 3; ++picture)
+        add(tripScheme + QLatin1Char('/') + tripPicture(picture), pngOf(faceColours[picture - 1]));
+    add(tripScheme + QStringLiteral(".schm"), tripSchemeFile(QString::NormalizationForm_C));
+    return handmadeZip(entries);
+}
+
+class ForeignSharedFile : public SchemeSharing, public ::testing::WithParamInterface<ForeignArchive>
+{
+};
+
+TEST_P(ForeignSharedFile, ComesInWithItsCzechNamesAndNoDebris)
+{
+    const QString file = outside(QStringLiteral("Výlet.pikol"));
+    writeBytes(file, GetParam().archive());
+    const MadeScheme added = addSharedScheme(folder(), file);
+    EXPECT_EQ(added.fileName, tripScheme + QStringLiteral(".schm")) << GetParam().what;
+    const SchemeNames names = readSchemeFile(folder(), added.fileName);
+    for (std::size_t face = 0; face < names.size(); ++face) {
+        EXPECT_EQ(names[face], tripScheme + QLatin1Char('\\') + tripPicture(int(face % 3) + 1)) << GetParam().what;
+        EXPECT_EQ(colourOf(names[face]), faceColours[face % 3]) << GetParam().what << face;
+    }
+    QStringList expected{QStringLiteral("./") + tripScheme, QStringLiteral("./") + tripScheme + QStringLiteral(".schm")};
+    for (int picture = 1; picture <= 3; ++picture)
+        expected << QStringLiteral("./") + tripScheme + QLatin1Char('/') + tripPicture(picture);
+    expected.sort();
+    EXPECT_EQ(everythingBelow(), expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archivers, ForeignSharedFile,
+    ::testing::Values(ForeignArchive{{"Windows Explorer in the DOS code page"}, zippedByWindowsExplorer},
+                      ForeignArchive{{"macOS Archive Utility, decomposed and with its debris"}, zippedByArchiveUtility},
+                      ForeignArchive{{"Info-ZIP's Unicode path fields"}, zippedWithUnicodePathFields}),
+    cases::ByDescription());
+
+// Files copied from a Mac keep their accents decomposed; shared, the scheme
+// comes back into another game folder all the same.
+TEST_F(SchemeSharing, AShareOfDecomposedNamesComesBack)
+{
+    QStringList pictures;
+    for (int picture = 1; picture <= 3; ++picture) {
+        pictures << outside(tripPicture(picture).normalized(QString::NormalizationForm_D));
+        writePicture(pictures.last(), faceColours[std::size_t(picture - 1)]);
+    }
+    const QString decomposed = tripScheme.normalized(QString::NormalizationForm_D);
+    const MadeScheme made = makeScheme(folder(), decomposed, pictures);
+    shareScheme(folder(), made.fileName, outside(QStringLiteral("Výlet.pikol")));
+
+    QTemporaryDir another;
+    const GameFolder anotherGame(another.path());
+    const MadeScheme added = addSharedScheme(anotherGame, outside(QStringLiteral("Výlet.pikol")));
+    EXPECT_EQ(added.fileName, tripScheme + QStringLiteral(".schm"));
+    const SchemeNames names = readSchemeFile(anotherGame, added.fileName);
+    for (std::size_t face = 0; face < names.size(); ++face) {
+        EXPECT_EQ(names[face], tripScheme + QLatin1Char('\\') + tripPicture(int(face % 3) + 1));
+        const QImage picture = decodePicture(anotherGame, names[face]);
+        EXPECT_EQ(picture.isNull() ? QColor() : QColor(picture.pixel(2, 2)), faceColours[face % 3]) << face;
+    }
+}
+
 TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
 {
     writePicture(QStringLiteral("a.png"), faceColours[0]);
@@ -293,6 +431,27 @@ struct HostileCase : cases::Described
     // and what it holds is refused.
     const char *archiveReason;
 };
+
+// The archive with one central-directory record repeated: every copy points
+// at the same member, as an archive made to look small and list millions does.
+QByteArray withRepeatedRecord(QByteArray zip, int copies)
+{
+    const qsizetype end = zip.lastIndexOf("PK\5\6");
+    const qsizetype first = zip.indexOf("PK\1\2");
+    const qsizetype second = zip.indexOf("PK\1\2", first + 4);
+    const QByteArray record = zip.mid(first, second - first);
+    QByteArray tail = zip.mid(end);
+    const auto put = [&tail](qsizetype at, quint32 value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            tail[at + byte] = char(value >> (8 * byte));
+    };
+    const quint32 entries = quint32(quint8(tail[10]) | quint8(tail[11]) << 8) + quint32(copies);
+    const quint32 size = quint32(end - first) + quint32(copies * record.size());
+    put(8, entries, 2);
+    put(10, entries, 2);
+    put(12, size, 4);
+    return zip.left(end) + record.repeated(copies) + tail;
+}
 
 class HostileSharedFile : public SchemeSharing, public ::testing::WithParamInterface<HostileCase>
 {
@@ -366,6 +525,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{{"a block device"},
                     [] { return zipOf(withEntry({QStringLiteral("Moje/disk"), "x", AE_IFBLK})); },
                     "a link or a special file"},
+        HostileCase{{"a FIFO"},
+                    [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), pngOf(Qt::red), AE_IFIFO})); },
+                    "a link or a special file"},
+        HostileCase{{"a central directory listing one member twice"},
+                    [] { return withRepeatedRecord(zipOf(sharedMoje()), 1); },
+                    "two entries of one member"},
+        HostileCase{{"a central directory listing one member past the limit"},
+                    [] { return withRepeatedRecord(zipOf(sharedMoje()), 1000); },
+                    "too many entries"},
         HostileCase{{"more entries than the limit"},
                     [] {
                         QList<Entry> entries = sharedMoje();

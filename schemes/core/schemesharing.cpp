@@ -40,10 +40,11 @@ bool isSchemeFile(const ArchiveMember &member)
     return !member.path.contains(QLatin1Char('/')) && member.path.endsWith(schemeFileSuffix, Qt::CaseInsensitive);
 }
 
-// Names as Windows finds them: backslashes or slashes, letter case aside.
+// Names as Windows finds them: backslashes or slashes, letter case aside;
+// accents composed or not (macOS decomposes them), as a user reads them.
 QString memberKey(QString name)
 {
-    return name.replace(QLatin1Char('\\'), QLatin1Char('/')).toCaseFolded();
+    return name.replace(QLatin1Char('\\'), QLatin1Char('/')).normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 SharedScheme sharedScheme(const QList<ArchiveMember> &members)

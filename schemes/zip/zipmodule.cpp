@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes/zip/zipmodule.h"
 
+#include "centraldirectory.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -69,6 +72,35 @@ bool isPlainRelative(QString path, bool folder)
     });
 }
 
+// A member's name as its archiver meant it. libarchive gives it as UTF-8
+// where the archive says it is (the UTF-8 flag, or Info-ZIP's Unicode path
+// field, which takes precedence) or where its bytes are valid UTF-8 (as
+// macOS writes it, unflagged); any other name is in the DOS code page of the
+// Windows that zipped it, Czech and Slovak Windows' being CP852. Composed
+// (NFC), as Linux and Windows name files: macOS decomposes accents.
+QString memberName(struct archive_entry *entry)
+{
+    QString name;
+    if (const char *utf8 = archive_entry_pathname_utf8(entry)) {
+        name = QString::fromUtf8(utf8);
+    } else {
+        QStringDecoder dos("IBM852");
+        name = dos.decode(QByteArrayView(archive_entry_pathname(entry)));
+    }
+    return name.normalized(QString::NormalizationForm_C);
+}
+
+// What archivers add of their own, beside what was zipped: macOS's resource
+// forks and folder settings, Windows' thumbnails and folder settings.
+bool isArchiverDebris(const QString &path)
+{
+    const QString name = path.section(QLatin1Char('/'), -1);
+    return path.startsWith(QLatin1String("__MACOSX/")) || path == QLatin1String("__MACOSX")
+        || name.startsWith(QLatin1String("._")) || name == QLatin1String(".DS_Store")
+        || name.compare(QLatin1String("Thumbs.db"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("desktop.ini"), Qt::CaseInsensitive) == 0;
+}
+
 QByteArray memberBytes(struct archive *archive, const ZipBounds &limits, qint64 &total)
 {
     QByteArray bytes;
@@ -96,6 +128,8 @@ la_ssize_t writeToDevice(struct archive *, void *device, const void *buffer, siz
 
 QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
 {
+    if (const char *refusal = checkCentralDirectory(fd, limits.entries).refusal)
+        refuse(refusal);
     const Archive archive(archive_read_new(), archive_read_free);
     // Only the central directory tells where a ZIP archive ends: one cut
     // short has none and is not read at all.
@@ -115,10 +149,12 @@ QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
             refuse("a damaged entry");
         if (count > limits.entries)
             refuse("too many entries");
-        const char *utf8 = archive_entry_pathname_utf8(entry);
-        if (!utf8)
-            refuse("a name in no known encoding");
-        const QString path = QString::fromUtf8(utf8);
+        const char *raw = archive_entry_pathname(entry);
+        if (!raw || !*raw)
+            refuse("a member without a name");
+        const QString path = QString(memberName(entry)).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (isArchiverDebris(path))
+            continue;
         const auto type = archive_entry_filetype(entry);
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || (type != AE_IFREG && type != AE_IFDIR))
             refuse("a link or a special file");
@@ -133,8 +169,7 @@ QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
         if (names.contains(path.toCaseFolded()))
             refuse("two members of one name");
         names.insert(path.toCaseFolded());
-        members.append({QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')),
-                        memberBytes(archive.get(), limits, total)});
+        members.append({path, memberBytes(archive.get(), limits, total)});
     }
 }
 
