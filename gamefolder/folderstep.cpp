@@ -164,8 +164,13 @@ QString FolderStep::write(const QString &fileName, const QByteArray &content)
     if (made != m_folders.cend()) {
         // The folder comes into place whole: its files need no marks of their own.
         const QString written = QFile::decodeName(made->from) + QLatin1Char('/') + file.fileName();
-        FileSave save(m_game, written);
-        save.commit(content);
+        try {
+            FileSave save(m_game, written);
+            save.commit(content);
+        } catch (const FileError &) {
+            // The user knows the file by the name it will have, not the folder's marked one.
+            throw FileError(FileError::Kind::WriteFailed, fileName);
+        }
         return written;
     }
     FileSave save(m_game, fileName);

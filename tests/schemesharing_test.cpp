@@ -263,6 +263,20 @@ TEST_F(SchemeSharing, StoppedAtAnyMomentLeavesTheSharedFileWholeOrAsItWas)
     EXPECT_TRUE(finished);
 }
 
+// Read member by member, an import reads only what the scheme names: the
+// rest is passed over unread, however large, and does not come in.
+TEST_F(SchemeSharing, MembersTheSchemeDoesNotNameAreNeitherReadNorBroughtIn)
+{
+    const ArchiveLimits limits{16, 64 * 1024, 200 * 1024};
+    QList<Entry> entries = sharedMoje();
+    for (int extra = 0; extra < 4; ++extra)
+        entries.append({QStringLiteral("Moje/nuly%1").arg(extra), QByteArray(limits.memberBytes - 1, 0)});
+    const MadeScheme added = addSharedScheme(folder(), sharedFile(entries), limits);
+    EXPECT_EQ(added.fileName, QStringLiteral("Moje.schm"));
+    EXPECT_EQ(everythingBelow().filter(QStringLiteral("nuly")), QStringList());
+    EXPECT_EQ(everythingBelow().size(), 1 + 1 + schemeFaceCount);
+}
+
 // A Czech scheme of three pictures zipped elsewhere: "Výlet na hory.schm"
 // naming "Výlet na hory\\foto N žluť.png", as each archiver writes it.
 struct ForeignArchive : cases::Described
@@ -430,6 +444,8 @@ struct HostileCase : cases::Described
     // The reason the archive reader gives; nothing where the archive reads
     // and what it holds is refused.
     const char *archiveReason;
+    // Why the user is told it is refused.
+    const char *told;
 };
 
 // The archive with one central-directory record repeated: every copy points
@@ -492,8 +508,9 @@ TEST_P(HostileSharedFile, IsRefusedWithOneMessageAndNothingWrittenAnywhere)
         addSharedScheme(folder(), file, testLimits);
         ADD_FAILURE() << "the scheme was added";
     } catch (const SchemeError &error) {
-        EXPECT_EQ(error.userMessage(), QStringLiteral("Soubor „Moje.pikol“ není platné sdílené schéma, nic z něj "
-                                                      "nebylo přidáno."));
+        EXPECT_EQ(error.userMessage(), QStringLiteral("Soubor „Moje.pikol“ není platné sdílené schéma: %1. Nic z něj "
+                                                      "nebylo přidáno.")
+                                           .arg(QString::fromUtf8(GetParam().told)));
     }
     EXPECT_EQ(everythingBelow(), before);
     EXPECT_EQ(everythingOutside(), QStringList{QStringLiteral("Moje.pikol")});
@@ -505,35 +522,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{{"an entry climbing out with dot dot"},
                     [] { return zipOf(withEntry({QStringLiteral("Moje/../../venku.png"), pngOf(Qt::red)})); },
-                    "a name that is absolute or climbs out"},
+                    "a name that is absolute or climbs out",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"an entry climbing out with Windows dot dot"},
                     [] { return zipOf(withEntry({QStringLiteral("..\\venku.png"), pngOf(Qt::red)})); },
-                    "a name that is absolute or climbs out"},
+                    "a name that is absolute or climbs out",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"an absolute name"},
                     [] { return zipOf(withEntry({QStringLiteral("/tmp/venku.png"), pngOf(Qt::red)})); },
-                    "a name that is absolute or climbs out"},
+                    "a name that is absolute or climbs out",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a Windows absolute name"},
                     [] { return zipOf(withEntry({QStringLiteral("C:/venku.png"), pngOf(Qt::red)})); },
-                    "a name that is absolute or climbs out"},
+                    "a name that is absolute or climbs out",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a picture that is a symbolic link"},
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), {}, AE_IFLNK,
                                                     QStringLiteral("/etc/passwd")})); },
-                    "a link or a special file"},
+                    "a link or a special file",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a character device"},
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), "x", AE_IFCHR})); },
-                    "a link or a special file"},
+                    "a link or a special file",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a block device"},
                     [] { return zipOf(withEntry({QStringLiteral("Moje/disk"), "x", AE_IFBLK})); },
-                    "a link or a special file"},
+                    "a link or a special file",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a FIFO"},
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), pngOf(Qt::red), AE_IFIFO})); },
-                    "a link or a special file"},
+                    "a link or a special file",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a central directory listing one member twice"},
                     [] { return withRepeatedRecord(zipOf(sharedMoje()), 1); },
-                    "two entries of one member"},
+                    "two entries of one member",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a central directory listing one member past the limit"},
                     [] { return withRepeatedRecord(zipOf(sharedMoje()), 1000); },
-                    "too many entries"},
+                    "too many entries",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"more entries than the limit"},
                     [] {
                         QList<Entry> entries = sharedMoje();
@@ -541,73 +568,88 @@ INSTANTIATE_TEST_SUITE_P(
                             entries.append({QStringLiteral("Moje/navic%1.txt").arg(extra), "x"});
                         return zipOf(entries);
                     },
-                    "too many entries"},
+                    "too many entries",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a member larger than the picture limit"},
                     [] {
                         return zipOf(withPicture6(
                             {QStringLiteral("Moje/6.png"), pngOf(Qt::red) + QByteArray(testLimits.memberBytes, 0)}));
                     },
-                    "a member larger than the limit"},
-        HostileCase{{"members expanding past the total bound"},
+                    "a member larger than the limit",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
+        HostileCase{{"pictures expanding past the total bound"},
                     [] {
+                        // Each within the member limit, zeros after the picture's end.
                         QList<Entry> entries = sharedMoje();
-                        for (int extra = 0; extra < 4; ++extra)
-                            entries.append({QStringLiteral("Moje/nuly%1").arg(extra),
-                                            QByteArray(testLimits.memberBytes - 1, 0)});
+                        for (Entry &entry : entries) {
+                            if (entry.path.endsWith(QLatin1String(".png")))
+                                entry.bytes.append(QByteArray(testLimits.memberBytes - 1 - entry.bytes.size(), 0));
+                        }
                         return zipOf(entries);
                     },
-                    "members larger than the limit together"},
+                    "members larger than the limit together",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"two members of one name"},
                     [] { return zipOf(withEntry({QStringLiteral("MOJE/1.PNG"), pngOf(Qt::red)})); },
-                    "two members of one name"},
+                    "two members of one name",
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a truncated archive"},
                     [] {
                         const QByteArray whole = zipOf(sharedMoje());
                         return whole.left(whole.size() * 2 / 3);
                     },
-                    "no ZIP archive"},
-        HostileCase{{"a picture renamed as a shared scheme"}, [] { return pngOf(Qt::red); }, "no ZIP archive"},
+                    "an archive cut short",
+                    "archiv je poškozený"},
+        HostileCase{{"a picture renamed as a shared scheme"}, [] { return pngOf(Qt::red); }, "no ZIP archive",
+                    "není to archiv ZIP"},
         HostileCase{{"a scheme naming a picture not in the archive"},
                     [] {
                         QList<Entry> entries = sharedMoje();
                         entries.removeLast();
                         return zipOf(entries);
                     },
-                    nullptr},
+                    nullptr,
+                    "jeho schéma nejmenuje šest obrázků, které v něm jsou"},
         HostileCase{{"a scheme naming a picture outside the archive"},
                     [] {
                         QList<Entry> entries = sharedMoje();
                         entries.first().bytes.replace("Moje\\6.png", "..\\venku.png");
                         return zipOf(entries);
                     },
-                    nullptr},
+                    nullptr,
+                    "jeho schéma nejmenuje šest obrázků, které v něm jsou"},
         HostileCase{{"a scheme of five pictures"},
                     [] {
                         QList<Entry> entries = sharedMoje();
                         entries.first().bytes.replace("Moje\\6.png\r\n", "");
                         return zipOf(entries);
                     },
-                    nullptr},
+                    nullptr,
+                    "jeho schéma nejmenuje šest obrázků, které v něm jsou"},
         HostileCase{{"two scheme files"},
                     [] { return zipOf(withEntry({QStringLiteral("Jine.schm"), sharedMoje().first().bytes})); },
-                    nullptr},
+                    nullptr,
+                    "je v něm více souborů schémat"},
         HostileCase{{"a last picture that is no picture"},
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), "no picture at all"})); },
-                    nullptr},
+                    nullptr,
+                    "jeden z jeho obrázků hra neumí zobrazit"},
         HostileCase{{"a scheme named as the game names its unfinished files"},
                     [] {
                         QList<Entry> entries = sharedMoje();
                         entries.first().path = QStringLiteral("Moje.pikol-save-a1B2c3.schm");
                         return zipOf(entries);
                     },
-                    nullptr},
+                    nullptr,
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
         HostileCase{{"a scheme named as Windows keeps a device"},
                     [] {
                         QList<Entry> entries = sharedMoje();
                         entries.first().path = QStringLiteral("CON.schm");
                         return zipOf(entries);
                     },
-                    nullptr}),
+                    nullptr,
+                    "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"}),
     cases::ByDescription());
 
 struct CharacterTypeCase : cases::Described

@@ -681,8 +681,36 @@ It goes to the trash with the pictures it brought into the game that nothing els
 <context>
     <name>SchemeSharing</name>
     <message>
-        <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>
-        <translation>The file “%1” is no valid shared scheme; nothing was added from it.</translation>
+        <source>není to archiv ZIP</source>
+        <translation>it is no ZIP archive</translation>
+    </message>
+    <message>
+        <source>archiv je poškozený</source>
+        <translation>the archive is damaged</translation>
+    </message>
+    <message>
+        <source>obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže</source>
+        <translation>it holds a name, a kind of file or a size no shared scheme can have</translation>
+    </message>
+    <message>
+        <source>není v něm žádný soubor schématu</source>
+        <translation>it holds no scheme file</translation>
+    </message>
+    <message>
+        <source>je v něm více souborů schémat</source>
+        <translation>it holds more than one scheme file</translation>
+    </message>
+    <message>
+        <source>jeho schéma nejmenuje šest obrázků, které v něm jsou</source>
+        <translation>its scheme does not name six pictures it holds</translation>
+    </message>
+    <message>
+        <source>jeden z jeho obrázků hra neumí zobrazit</source>
+        <translation>the game cannot show one of its pictures</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ není platné sdílené schéma: %2. Nic z něj nebylo přidáno.</source>
+        <translation>The file “%1” is no valid shared scheme: %2. Nothing was added from it.</translation>
     </message>
 </context>
 <context>

@@ -681,8 +681,36 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
 <context>
     <name>SchemeSharing</name>
     <message>
-        <source>Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.</source>
-        <translation>Súbor „%1“ nie je platná zdieľaná schéma, nič z neho nebolo pridané.</translation>
+        <source>není to archiv ZIP</source>
+        <translation>nie je to archív ZIP</translation>
+    </message>
+    <message>
+        <source>archiv je poškozený</source>
+        <translation>archív je poškodený</translation>
+    </message>
+    <message>
+        <source>obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže</source>
+        <translation>obsahuje názov, druh súboru alebo veľkosť, aké zdieľaná schéma mať nemôže</translation>
+    </message>
+    <message>
+        <source>není v něm žádný soubor schématu</source>
+        <translation>nie je v ňom žiadny súbor schémy</translation>
+    </message>
+    <message>
+        <source>je v něm více souborů schémat</source>
+        <translation>je v ňom viac súborov schém</translation>
+    </message>
+    <message>
+        <source>jeho schéma nejmenuje šest obrázků, které v něm jsou</source>
+        <translation>jeho schéma nemenuje šesť obrázkov, ktoré sú v ňom</translation>
+    </message>
+    <message>
+        <source>jeden z jeho obrázků hra neumí zobrazit</source>
+        <translation>jeden z jeho obrázkov hra nevie zobraziť</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ není platné sdílené schéma: %2. Nic z něj nebylo přidáno.</source>
+        <translation>Súbor „%1“ nie je platná zdieľaná schéma: %2. Nič z neho nebolo pridané.</translation>
     </message>
 </context>
 <context>

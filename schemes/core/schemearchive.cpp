@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace {
 
 QString zipModuleFile()
@@ -44,19 +46,82 @@ GameFolder folderOf(const QFileInfo &file, FileError::Kind failure)
     }
 }
 
+ArchiveReason reasonOf(ZipRefusalKind kind)
+{
+    switch (kind) {
+    case ZipRefusalKind::NotZip:
+        return ArchiveReason::NotZip;
+    case ZipRefusalKind::Damaged:
+        return ArchiveReason::Damaged;
+    case ZipRefusalKind::None:
+    case ZipRefusalKind::Unfit:
+    case ZipRefusalKind::Stopped:
+        break;
+    }
+    return ArchiveReason::Unfit;
+}
+
+// The reader's callbacks, through which nothing may be thrown: what the
+// caller throws is kept, and thrown on once the module has returned.
+struct Callbacks
+{
+    const std::function<bool(const QString &)> &wants;
+    const std::function<void(ArchiveMember &&)> &take;
+    std::exception_ptr thrown;
+
+    static bool wanted(void *context, const QString &path)
+    {
+        auto *callbacks = static_cast<Callbacks *>(context);
+        try {
+            return !callbacks->thrown && callbacks->wants(path);
+        } catch (...) {
+            callbacks->thrown = std::current_exception();
+            return true;
+        }
+    }
+    static bool taken(void *context, ArchiveMember &&member)
+    {
+        auto *callbacks = static_cast<Callbacks *>(context);
+        if (callbacks->thrown)
+            return false;
+        try {
+            callbacks->take(std::move(member));
+            return true;
+        } catch (...) {
+            callbacks->thrown = std::current_exception();
+            return false;
+        }
+    }
+};
+
 } // namespace
 
-QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits)
+void readArchive(const QString &fileName, const ArchiveLimits &limits,
+                 const std::function<bool(const QString &path)> &wants,
+                 const std::function<void(ArchiveMember &&member)> &take)
 {
     const ZipModule &zip = zipModule();
     const QFileInfo named(fileName);
     RegularFile file(folderOf(named, FileError::Kind::ReadFailed), named.fileName(), limits.totalBytes);
+    if (file.missing())
+        throw FileError(FileError::Kind::NotFound, fileName);
     if (!file.refusal().isEmpty())
-        throw ArchiveRefused("no regular file of a sane size");
-    ZipContents contents = zip.read(file.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes});
-    if (contents.refusal)
-        throw ArchiveRefused(contents.refusal);
-    return std::move(contents.members);
+        throw ArchiveRefused(ArchiveReason::NotZip, "no regular file of a sane size");
+    Callbacks callbacks{wants, take, {}};
+    const ZipResult result = zip.read(file.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes},
+                                      {&callbacks, Callbacks::wanted, Callbacks::taken});
+    if (callbacks.thrown)
+        std::rethrow_exception(callbacks.thrown);
+    if (result.refusal)
+        throw ArchiveRefused(reasonOf(result.kind), result.refusal);
+}
+
+QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits)
+{
+    QList<ArchiveMember> members;
+    readArchive(fileName, limits, [](const QString &) { return true; },
+                [&members](ArchiveMember &&member) { members.append(std::move(member)); });
+    return members;
 }
 
 void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)

@@ -4,10 +4,11 @@
 #include "gamefolder/regularfile.h"
 #include "schemes/zip/zipmodule.h"
 
+#include <functional>
 #include <stdexcept>
 
-// A ZIP archive of a few files, read and written whole by the ZIP module,
-// which the first read or write loads. The reader takes only what a shared
+// A ZIP archive of a few files, read and written by the ZIP module, which
+// the first read or write loads. The reader takes only what a shared
 // scheme can hold: plain relative names and regular files of a bounded
 // size, count and total.
 
@@ -19,18 +20,47 @@ struct ArchiveLimits
     qint64 totalBytes = 6 * gameFileSizeLimit + 1024 * 1024;
 };
 
-// Why an archive was not read; the reason is for developers, not users.
+// Why a shared file was not taken, as a user is told it.
+enum class ArchiveReason {
+    NotZip,         // no ZIP archive at all
+    Damaged,        // a ZIP archive that cannot be read whole
+    Unfit,          // a name, a kind of entry or a size no shared scheme has
+    NoScheme,       // no scheme file in it
+    SeveralSchemes, // more than one scheme file
+    Incomplete,     // a scheme naming fewer than six pictures it holds
+    NotPicture,     // a picture the game cannot show
+};
+
+// Why an archive was not read: the reason for the user, and what exactly
+// for developers.
 class ArchiveRefused : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    ArchiveRefused(ArchiveReason reason, const char *why)
+        : std::runtime_error(why)
+        , m_reason(reason)
+    {
+    }
+    ArchiveReason reason() const { return m_reason; }
+
+private:
+    ArchiveReason m_reason;
 };
 
-// The regular files of a ZIP archive, folders passed over. Throws
-// ArchiveRefused for anything else: a file that is not a whole, readable ZIP
-// archive (a truncated one among them), a name that is absolute or climbs
-// out (".."), a link, a device or other special entry, an encrypted member,
-// two members of one name (letter case aside), or more than the limits allow.
+// Reads a ZIP archive member by member, so that no more than one member's
+// bytes are held at once: `wants` picks the members to read by their
+// paths, `take` gets each of them. Throws ArchiveRefused for anything but
+// regular files and folders within the limits: a file that is not a whole,
+// readable ZIP archive (a truncated one among them), a name that is absolute
+// or climbs out (".."), a link, a device or other special entry, an
+// encrypted member, two members of one name (letter case aside), more
+// entries or bytes than the limits allow; what `take` throws ends the
+// reading and is thrown on.
+void readArchive(const QString &fileName, const ArchiveLimits &limits,
+                 const std::function<bool(const QString &path)> &wants,
+                 const std::function<void(ArchiveMember &&member)> &take);
+
+// Every regular file of a small archive at once, as readArchive reads them.
 QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits = {});
 
 // Writes the members as a ZIP archive, names in UTF-8, replacing the file

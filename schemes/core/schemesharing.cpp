@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace {
 
@@ -28,16 +29,9 @@ QString shareableName(const QString &schemeFile)
     return name.isEmpty() ? QStringLiteral("Schéma") : name;
 }
 
-// What a shared file holds, once it is known to be a scheme.
-struct SharedScheme
+bool isSchemeFile(const QString &path)
 {
-    QString name;
-    std::array<const ArchiveMember *, schemeFaceCount> faces{};
-};
-
-bool isSchemeFile(const ArchiveMember &member)
-{
-    return !member.path.contains(QLatin1Char('/')) && member.path.endsWith(schemeFileSuffix, Qt::CaseInsensitive);
+    return !path.contains(QLatin1Char('/')) && path.endsWith(schemeFileSuffix, Qt::CaseInsensitive);
 }
 
 // Names as Windows finds them: backslashes or slashes, letter case aside;
@@ -47,29 +41,72 @@ QString memberKey(QString name)
     return name.replace(QLatin1Char('\\'), QLatin1Char('/')).normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-SharedScheme sharedScheme(const QList<ArchiveMember> &members)
+// What a shared file holds, once its one scheme file is read: the scheme's
+// name and the members it names for faces 1 to 6, by their keys.
+struct SharedScheme
 {
-    const auto schemes = std::count_if(members.begin(), members.end(), isSchemeFile);
-    if (schemes != 1)
-        throw ArchiveRefused("not one scheme file");
-    const ArchiveMember &schemeFile = *std::find_if(members.begin(), members.end(), isSchemeFile);
+    QString name;
+    std::array<QString, schemeFaceCount> faces;
+};
+
+// The first reading: every member's name, and the scheme file's bytes.
+SharedScheme sharedScheme(const QString &sharedFile, const ArchiveLimits &limits)
+{
+    QSet<QString> members;
+    QList<ArchiveMember> schemeFiles;
+    readArchive(
+        sharedFile, limits,
+        [&members](const QString &path) {
+            members.insert(memberKey(path));
+            return isSchemeFile(path);
+        },
+        [&schemeFiles](ArchiveMember &&member) { schemeFiles.append(std::move(member)); });
+    if (schemeFiles.isEmpty())
+        throw ArchiveRefused(ArchiveReason::NoScheme, "no scheme file");
+    if (schemeFiles.size() > 1)
+        throw ArchiveRefused(ArchiveReason::SeveralSchemes, "more than one scheme file");
     SharedScheme shared;
-    shared.name = QFileInfo(schemeFile.path).completeBaseName();
+    shared.name = QFileInfo(schemeFiles.first().path).completeBaseName();
     if (schemeNameRefusal(shared.name))
-        throw ArchiveRefused("a scheme name the game does not make");
-    QHash<QString, const ArchiveMember *> byName;
-    for (const ArchiveMember &member : members)
-        byName.insert(memberKey(member.path), &member);
-    ItemReader reader(schemeFile.bytes);
-    for (const ArchiveMember *&face : shared.faces) {
+        throw ArchiveRefused(ArchiveReason::Unfit, "a scheme name the game does not make");
+    ItemReader reader(schemeFiles.first().bytes);
+    for (QString &face : shared.faces) {
         const std::optional<QString> name = reader.read();
         if (!name)
-            throw ArchiveRefused("a scheme of fewer than six pictures");
-        face = byName.value(memberKey(*name));
-        if (!face || face == &schemeFile)
-            throw ArchiveRefused("a scheme naming a picture the archive does not hold");
+            throw ArchiveRefused(ArchiveReason::Incomplete, "a scheme of fewer than six pictures");
+        face = memberKey(*name);
+        if (!members.contains(face) || isSchemeFile(*name))
+            throw ArchiveRefused(ArchiveReason::Incomplete, "a scheme naming a picture the archive does not hold");
     }
     return shared;
+}
+
+QString reasonText(ArchiveReason reason)
+{
+    switch (reason) {
+    case ArchiveReason::NotZip:
+        return QCoreApplication::translate("SchemeSharing", "není to archiv ZIP");
+    case ArchiveReason::Damaged:
+        return QCoreApplication::translate("SchemeSharing", "archiv je poškozený");
+    case ArchiveReason::Unfit:
+        return QCoreApplication::translate("SchemeSharing",
+                                           "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže");
+    case ArchiveReason::NoScheme:
+        return QCoreApplication::translate("SchemeSharing", "není v něm žádný soubor schématu");
+    case ArchiveReason::SeveralSchemes:
+        return QCoreApplication::translate("SchemeSharing", "je v něm více souborů schémat");
+    case ArchiveReason::Incomplete:
+        return QCoreApplication::translate("SchemeSharing", "jeho schéma nejmenuje šest obrázků, které v něm jsou");
+    case ArchiveReason::NotPicture:
+        return QCoreApplication::translate("SchemeSharing", "jeden z jeho obrázků hra neumí zobrazit");
+    }
+    return {};
+}
+
+void stopIfCancelled(const std::atomic<bool> *cancelled)
+{
+    if (cancelled && cancelled->load())
+        throw SchemeImportCancelled();
 }
 
 } // namespace
@@ -103,35 +140,50 @@ void shareScheme(const GameFolder &folder, const QString &schemeFile, const QStr
     writeArchive(sharedFile, members);
 }
 
-MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits)
+MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits,
+                           const std::atomic<bool> *cancelled)
 {
-    const QString refused = QCoreApplication::translate(
-                                "SchemeSharing", "Soubor „%1“ není platné sdílené schéma, nic z něj nebylo přidáno.")
-                                .arg(QFileInfo(sharedFile).fileName());
     try {
-        const QList<ArchiveMember> members = readArchive(sharedFile, limits);
-        const SharedScheme shared = sharedScheme(members);
+        const SharedScheme shared = sharedScheme(sharedFile, limits);
+        stopIfCancelled(cancelled);
         const QString name = freeSchemeName(folder, shared.name);
+        // The number that makes it free may make it too long, as for a scheme made here.
+        if (const auto refusal = schemeNameRefusal(name))
+            throw SchemeError(*refusal);
         FolderStep step(folder);
         PictureCopies copies(step, name);
-        QHash<const ArchiveMember *, QString> copied;
+        // The second reading: each picture copied in as it comes, and let go.
+        const QSet<QString> wanted(shared.faces.begin(), shared.faces.end());
+        QHash<QString, QString> copied;
+        readArchive(
+            sharedFile, limits,
+            [&](const QString &path) {
+                stopIfCancelled(cancelled);
+                return wanted.contains(memberKey(path)) && !copied.contains(memberKey(path));
+            },
+            [&](ArchiveMember &&picture) {
+                try {
+                    copied.insert(memberKey(picture.path),
+                                  copies.add(QFileInfo(picture.path).fileName(), picture.bytes));
+                } catch (const SchemeError &) {
+                    throw ArchiveRefused(ArchiveReason::NotPicture, "no picture the game shows");
+                }
+            });
         SchemeNames faces;
         for (std::size_t face = 0; face < faces.size(); ++face) {
-            const ArchiveMember *picture = shared.faces[face];
-            if (!copied.contains(picture)) {
-                try {
-                    copied.insert(picture, copies.add(QFileInfo(picture->path).fileName(), picture->bytes));
-                } catch (const SchemeError &) {
-                    throw ArchiveRefused("no picture the game shows");
-                }
-            }
-            faces[face] = copied.value(picture);
+            faces[face] = copied.value(shared.faces[face]);
+            if (faces[face].isEmpty())
+                throw ArchiveRefused(ArchiveReason::Incomplete, "a picture that was not read");
         }
+        stopIfCancelled(cancelled);
         const QString fileName = name + schemeFileSuffix;
         step.write(fileName, schemeFileBytes(faces));
         return {fileName, step.commit()};
-    } catch (const ArchiveRefused &) {
-        throw SchemeError(refused);
+    } catch (const ArchiveRefused &refused) {
+        throw SchemeError(QCoreApplication::translate("SchemeSharing",
+                                                      "Soubor „%1“ není platné sdílené schéma: %2. Nic z něj nebylo "
+                                                      "přidáno.")
+                              .arg(QFileInfo(sharedFile).fileName(), reasonText(refused.reason())));
     }
 }
 

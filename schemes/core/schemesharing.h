@@ -5,6 +5,8 @@
 #include "schemes/core/schememaking.h"
 
 #include <QString>
+
+#include <atomic>
 #include <QStringList>
 
 // A scheme shared as one file: a ZIP archive "Moje.pikol" holding the scheme
@@ -21,13 +23,23 @@ QString sharedSchemeFileName(const QString &schemeFile);
 // FileError when the scheme or a picture cannot be read, or the file written.
 void shareScheme(const GameFolder &folder, const QString &schemeFile, const QString &sharedFile);
 
+// An import stopped because the game asked it to: nothing of it stays.
+struct SchemeImportCancelled
+{
+};
+
 // Brings a shared scheme into the game folder, as makeScheme makes one: under
 // its name, or the first free number after it ("Moje 2"), every picture
-// checked as checkPicture checks it, all or nothing. Throws SchemeError
-// with one sentence for any file that is no whole, sane shared scheme
-// (see readArchive; one naming a picture it does not hold among them), and
-// FileError when the game folder cannot be written.
-MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits = {});
+// checked as checkPicture checks it, all or nothing. The archive is read
+// twice, its scheme file first, then each picture copied in as it comes, so
+// no more than one picture is held at once. Throws SchemeError with one
+// sentence that says why for any file that is no whole, sane shared scheme
+// (see readArchive; one naming a picture it does not hold among them), or
+// whose free name is one a scheme cannot have, and FileError when the game
+// folder cannot be written. Once `cancelled` is set (looked at between
+// members), throws SchemeImportCancelled, the folder as it was.
+MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits = {},
+                           const std::atomic<bool> *cancelled = nullptr);
 
 // The shared scheme the program was started with: the first of its
 // arguments (after the program's own name) that names a .pikol file, made

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr const char *noZip = "no ZIP archive";
+constexpr const char *cutShort = "an archive cut short";
+constexpr quint32 localSignature = 0x04034b50;
 constexpr quint32 endSignature = 0x06054b50;
 constexpr quint32 zip64EndSignature = 0x06064b50;
 constexpr quint32 zip64LocatorSignature = 0x07064b50;
@@ -63,7 +66,7 @@ const char *findDirectory(int fd, Directory &directory)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0 || status.st_size < endSize)
-        return "no ZIP archive";
+        return noZip;
     // The end record closes the file, after a comment of at most 65535 bytes.
     const qint64 tailLength = std::min<qint64>(status.st_size, endSize + 0xffff);
     const QByteArray tail = readAt(fd, status.st_size - tailLength, tailLength);
@@ -72,8 +75,9 @@ const char *findDirectory(int fd, Directory &directory)
         if (u32(tail, at) == endSignature && at + endSize + u16(tail, at + 20) == tail.size())
             end = at;
     }
+    // A file that begins as a ZIP archive but has no end was cut short.
     if (end < 0)
-        return "no ZIP archive";
+        return u32(readAt(fd, 0, 4).leftJustified(4, '\0'), 0) == localSignature ? cutShort : noZip;
     directory = {u16(tail, end + 10), u32(tail, end + 12), u32(tail, end + 16)};
     const qint64 endOffset = status.st_size - tailLength + end;
     if (end >= 20 && u32(tail, end - 20) == zip64LocatorSignature) {
@@ -93,33 +97,33 @@ DirectoryCheck checkCentralDirectory(int fd, int maxEntries)
 {
     Directory directory;
     if (const char *refusal = findDirectory(fd, directory))
-        return {refusal};
+        return {refusal, refusal == noZip ? ZipRefusalKind::NotZip : ZipRefusalKind::Damaged};
     if (directory.entries > quint64(maxEntries) || directory.size > quint64(maxEntries) * recordBytesAllowed)
-        return {"too many entries"};
+        return {"too many entries", ZipRefusalKind::Unfit};
     const QByteArray records = readAt(fd, qint64(directory.offset), qint64(directory.size));
     if (records.size() != qsizetype(directory.size))
-        return {"a damaged central directory"};
+        return {"a damaged central directory", ZipRefusalKind::Damaged};
     QSet<quint64> localHeaders;
     qsizetype at = 0;
     quint64 count = 0;
     while (at < records.size()) {
         if (records.size() - at < recordSize || u32(records, at) != recordSignature)
-            return {"a damaged central directory"};
+            return {"a damaged central directory", ZipRefusalKind::Damaged};
         if (++count > quint64(maxEntries))
-            return {"too many entries"};
+            return {"too many entries", ZipRefusalKind::Unfit};
         const int madeBy = u16(records, at + 4) >> 8;
         const quint32 mode = u32(records, at + 38) >> 16;
         if (madeBy == unixHost && (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode)))
-            return {"a link or a special file"};
+            return {"a link or a special file", ZipRefusalKind::Unfit};
         // ZIP64 archives keep a large offset in the extra field; the 32 bits
         // are all ones then, and such entries are told apart there.
         const quint64 localHeader = u32(records, at + 42);
         if (localHeader != 0xffffffff && localHeaders.contains(localHeader))
-            return {"two entries of one member"};
+            return {"two entries of one member", ZipRefusalKind::Unfit};
         localHeaders.insert(localHeader);
         at += recordSize + u16(records, at + 28) + u16(records, at + 30) + u16(records, at + 32);
     }
     if (count != directory.entries)
-        return {"a damaged central directory"};
+        return {"a damaged central directory", ZipRefusalKind::Damaged};
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schemes/zip/zipmodule.h"
+
 #include <QtGlobal>
 
 // What a ZIP archive's central directory says of its entries, read from the
@@ -10,6 +12,7 @@
 struct DirectoryCheck
 {
     const char *refusal = nullptr; // why the archive is not read; nullptr when it may be
+    ZipRefusalKind kind = ZipRefusalKind::None;
 };
 
 // Checks the archive open as fd: at most maxEntries records in a directory

@@ -14,6 +14,8 @@
 #include <clocale>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 using Archive = std::unique_ptr<struct archive, int (*)(struct archive *)>;
@@ -22,12 +24,13 @@ using Entry = std::unique_ptr<struct archive_entry, void (*)(struct archive_entr
 // Why an archive is not read: a literal, so it outlives the throw.
 struct Refusal
 {
+    ZipRefusalKind kind;
     const char *why;
 };
 
-[[noreturn]] void refuse(const char *why)
+[[noreturn]] void refuse(const char *why, ZipRefusalKind kind = ZipRefusalKind::Unfit)
 {
-    throw Refusal{why};
+    throw Refusal{kind, why};
 }
 
 // libarchive passes names through the character set of the thread's locale,
@@ -108,7 +111,7 @@ QByteArray memberBytes(struct archive *archive, const ZipBounds &limits, qint64 
     for (;;) {
         const la_ssize_t read = archive_read_data(archive, block, sizeof block);
         if (read < 0)
-            refuse("a damaged member");
+            refuse("a damaged member", ZipRefusalKind::Damaged);
         if (read == 0)
             return bytes;
         total += read;
@@ -126,27 +129,29 @@ la_ssize_t writeToDevice(struct archive *, void *device, const void *buffer, siz
     return written == qint64(length) ? la_ssize_t(written) : -1;
 }
 
-QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
+void readMembers(int fd, const ZipBounds &limits, const ZipReader &reader)
 {
-    if (const char *refusal = checkCentralDirectory(fd, limits.entries).refusal)
-        refuse(refusal);
+    const DirectoryCheck directory = checkCentralDirectory(fd, limits.entries);
+    if (directory.refusal)
+        refuse(directory.refusal, directory.kind);
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        refuse("an archive that cannot be read", ZipRefusalKind::Damaged);
     const Archive archive(archive_read_new(), archive_read_free);
     // Only the central directory tells where a ZIP archive ends: one cut
     // short has none and is not read at all.
     archive_read_support_format_zip_seekable(archive.get());
     if (archive_read_open_fd(archive.get(), fd, 64 * 1024) != ARCHIVE_OK)
-        refuse("no ZIP archive");
+        refuse("no ZIP archive", ZipRefusalKind::Damaged);
 
-    QList<ArchiveMember> members;
     QSet<QString> names;
     qint64 total = 0;
     struct archive_entry *entry = nullptr;
     for (int count = 1;; ++count) {
         const int status = archive_read_next_header(archive.get(), &entry);
         if (status == ARCHIVE_EOF)
-            return members;
+            return;
         if (status != ARCHIVE_OK)
-            refuse("a damaged entry");
+            refuse("a damaged entry", ZipRefusalKind::Damaged);
         if (count > limits.entries)
             refuse("too many entries");
         const char *raw = archive_entry_pathname(entry);
@@ -169,17 +174,21 @@ QList<ArchiveMember> readMembers(int fd, const ZipBounds &limits)
         if (names.contains(path.toCaseFolded()))
             refuse("two members of one name");
         names.insert(path.toCaseFolded());
-        members.append({path, memberBytes(archive.get(), limits, total)});
+        if (!reader.wants(reader.context, path))
+            continue;
+        if (!reader.take(reader.context, {path, memberBytes(archive.get(), limits, total)}))
+            refuse("stopped by the taker", ZipRefusalKind::Stopped);
     }
 }
 
-ZipContents read(int fd, const ZipBounds &bounds)
+ZipResult read(int fd, const ZipBounds &bounds, const ZipReader &reader)
 {
     const Utf8Characters utf8;
     try {
-        return {readMembers(fd, bounds)};
+        readMembers(fd, bounds, reader);
+        return {};
     } catch (const Refusal &refusal) {
-        return {{}, refusal.why};
+        return {refusal.kind, refusal.why};
     }
 }
 

@@ -23,16 +23,38 @@ struct ZipBounds
     qint64 totalBytes;
 };
 
-struct ZipContents
+// What the reader hands the members to, one at a time, so that no more than
+// one member's bytes are held at once.
+struct ZipReader
 {
-    QList<ArchiveMember> members;
-    const char *refusal = nullptr; // why none were read, if so
+    void *context;
+    // Whether the member of this path is to be read; the others are passed
+    // over, checked all the same.
+    bool (*wants)(void *context, const QString &path);
+    // Takes a member's bytes; false stops the reading.
+    bool (*take)(void *context, ArchiveMember &&member);
+};
+
+// Why an archive was not read, as a user would be told.
+enum class ZipRefusalKind {
+    None,
+    NotZip,   // no ZIP archive at all
+    Damaged,  // a ZIP archive that cannot be read whole
+    Unfit,    // a name, a kind of entry or a size no shared scheme has
+    Stopped,  // the taker asked to stop
+};
+
+struct ZipResult
+{
+    ZipRefusalKind kind = ZipRefusalKind::None;
+    const char *refusal = nullptr; // why, for developers
 };
 
 struct ZipModule
 {
-    // The regular files of the ZIP archive open as `fd`, folders passed over.
-    ZipContents (*read)(int fd, const ZipBounds &bounds);
+    // Reads the regular files of the ZIP archive open as `fd`, folders and
+    // what archivers add of their own passed over.
+    ZipResult (*read)(int fd, const ZipBounds &bounds, const ZipReader &reader);
     // The members as a ZIP archive, names in UTF-8; false if `out` failed.
     bool (*write)(QIODevice &out, const QList<ArchiveMember> &members);
 };
