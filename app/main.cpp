@@ -9,6 +9,7 @@
 #include "music/core/soundsystemmodule.h"
 #include "platform/charactertype.h"
 #include "schemes/core/activescheme.h"
+#include "schemes/core/schemeimport.h"
 #include "schemes/core/schemesharing.h"
 #include "translations/translation.h"
 #include "widgets/controls.h"
@@ -80,6 +81,8 @@ int main(int argc, char *argv[])
         finishInterruptedStep(gameFolder);
     });
     const int exitCode = app.exec();
+    // A shared scheme still coming in stops, the game folder as it was.
+    SchemeImport::stopAll();
     mainWindow.reset();
     // "Exit" ends the program at once: an audio worker still stuck in the
     // sound system, or a large picture still being decoded, is not waited

@@ -2,6 +2,7 @@
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/picturerequest.h"
 #include "schemes/core/schemefile.h"
+#include "schemes/core/schemeimport.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemesharing.h"
 #include "schemes/windows/form2.h"
@@ -605,6 +606,7 @@ TEST_F(SharedScheme, GoesOutByTheListMenuAndComesBackSelectedAndPlayable)
 
     forgetTheOriginals();
     pickFromListMenu(Qt::Key_P);
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
     EXPECT_EQ(onlyMessage(), nullptr);
     EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
     EXPECT_EQ(control<QLineEdit>(settings, "Text1")->text(), QStringLiteral("Moje 2.schm"));
@@ -625,14 +627,14 @@ TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(sharedFile())});
     EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
-    settle();
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
     EXPECT_EQ(onlyMessage(), nullptr);
     EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
 
     writeBytes(sharedFile(), readBytes(sharedFile()).left(100));
     const QStringList before = everythingBelow();
     EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
-    settle();
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
     QMessageBox *refusal = onlyMessage();
     ASSERT_NE(refusal, nullptr);
     EXPECT_TRUE(refusal->text().contains(QStringLiteral("není platné sdílené schéma"))) << refusal->text().toStdString();
@@ -648,6 +650,7 @@ TEST_F(SharedScheme, NamedAtStartItComesInWithTheSettingsWindowOverTheMainWindow
     ASSERT_TRUE(openWindows<Form2>().empty());
 
     form->addSharedScheme(sharedFile());
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
     settle();
     const std::vector<Form2 *> opened = openWindows<Form2>();
     ASSERT_EQ(opened.size(), 1u);

@@ -6,6 +6,7 @@
 #include "schemes/core/schemefile.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemename.h"
+#include "schemes/core/schemeimport.h"
 #include "schemes/core/schemepictures.h"
 #include "schemes/core/schemesharing.h"
 #include "schemes/windows/droppedpictures.h"
@@ -31,6 +32,7 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -324,13 +326,28 @@ void Form2::addChosenSharedScheme()
         addSharedSchemeFrom(sharedFile);
 }
 
-// The new scheme stands selected in the list, with its preview, as a scheme
-// made here does.
+// Brought in on a thread of its own: the window answers meanwhile, with a
+// busy cursor once it takes longer than a moment. The new scheme then stands
+// selected in the list, with its preview, as a scheme made here does.
 void Form2::addSharedSchemeFrom(const QString &sharedFile)
 {
-    MadeScheme made{};
-    if (!doneOrTold(this, [&] { made = addSharedScheme(m_scheme.folder(), sharedFile); }))
-        return;
-    selectScheme(made.fileName);
-    tellHowSaved(this, made.saved, made.fileName);
+    SchemeImport *import = SchemeImport::start(m_scheme.folder(), sharedFile);
+    ++m_importsUnderWay;
+    QTimer::singleShot(busyAfter, this, [this] {
+        if (m_importsUnderWay > 0)
+            setCursor(Qt::BusyCursor);
+    });
+    const auto ended = [this] {
+        if (--m_importsUnderWay == 0)
+            unsetCursor();
+    };
+    connect(import, &SchemeImport::done, this, [this, ended](const MadeScheme &made) {
+        ended();
+        selectScheme(made.fileName);
+        tellHowSaved(this, made.saved, made.fileName);
+    });
+    connect(import, &SchemeImport::failed, this, [this, ended](const QString &message) {
+        ended();
+        showFailureMessage(this, message);
+    });
 }

@@ -22,7 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 
-// The settings window: lists the scheme files of the current folder,
+// The settings window: lists the scheme files of the game folder,
 // previews one, makes the chosen one active and opens its gallery. The
 // list's context menu makes a new scheme of the user's pictures (so does a
 // drop of pictures on the window), deletes one, shares one as a file and
@@ -78,6 +78,9 @@ private:
     SharedFileChooser m_chooseSharedFile = sharedFileDialogs();
     std::unique_ptr<DroppedPictures> m_dropped;
     PictureRequest m_preview;
+    // Shared schemes being brought in; the cursor is busy while there are.
+    int m_importsUnderWay = 0;
+    static constexpr int busyAfter = 300; // ms, past a moment
 
     PictureBox *Image1 = nullptr;
     PictureBox *Image2 = nullptr;
