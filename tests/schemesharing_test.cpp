@@ -5,6 +5,7 @@
 #include "schemes/core/schemearchive.h"
 #include "schemes/core/schemeerror.h"
 #include "schemes/core/schemefile.h"
+#include "schemes/core/schemeimport.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemesharing.h"
 #include "support/describedcase.h"
@@ -275,6 +276,26 @@ TEST_F(SchemeSharing, MembersTheSchemeDoesNotNameAreNeitherReadNorBroughtIn)
     EXPECT_EQ(added.fileName, QStringLiteral("Moje.schm"));
     EXPECT_EQ(everythingBelow().filter(QStringLiteral("nuly")), QStringList());
     EXPECT_EQ(everythingBelow().size(), 1 + 1 + schemeFaceCount);
+}
+
+TEST_F(SchemeSharing, AnImportStoppedLeavesTheFolderAsItWasOrTheSchemeWhole)
+{
+    writeBytes(QStringLiteral("Moje.schm"), "a\r\n");
+    const QStringList before = everythingBelow();
+    const std::atomic<bool> cancelled{true};
+    EXPECT_THROW(addSharedScheme(folder(), sharedFile(sharedMoje()), {}, &cancelled), SchemeImportCancelled);
+    EXPECT_EQ(everythingBelow(), before);
+
+    // Stopped wherever it has come to, as when the game ends meanwhile.
+    SchemeImport::start(folder(), sharedFile(sharedMoje()));
+    SchemeImport::stopAll();
+    EXPECT_TRUE(SchemeImport::finishAll(0));
+    if (exists(QStringLiteral("Moje 2.schm"))) {
+        for (const QString &picture : readSchemeFile(folder(), QStringLiteral("Moje 2.schm")))
+            EXPECT_TRUE(colourOf(picture).isValid()) << picture.toStdString();
+    } else {
+        EXPECT_EQ(everythingBelow(), before);
+    }
 }
 
 // A Czech scheme of three pictures zipped elsewhere: "Výlet na hory.schm"
