@@ -213,12 +213,18 @@ Saved FileSave::commitReplacing(const QByteArray &content)
         if (!named)
             m_temporary = markedName();
     }
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0)
+    // A name given to the unnamed file is put in place at once, the file
+    // synced and still open: nothing is left beside the target but while
+    // the one rename runs.
+    const bool closedFirst = !m_unnamed;
+    if (closedFirst && ::close(std::exchange(m_fd, -1)) != 0)
         fail();
     if (!named && diskCalls().rename(m_folder.fd(), m_temporary.constData(), m_folder.fd(), m_target.constData()) != 0)
         fail();
     m_temporary.clear();
+    // Its bytes were synced before it took its name: closing has nothing left to tell.
+    if (!closedFirst)
+        ::close(std::exchange(m_fd, -1));
     const bool synced = syncFolder(m_folder, folderOf(m_target));
     m_writing.reset();
     return synced ? Saved::ForGood : Saved::UntilPowerCut;
