@@ -23,6 +23,7 @@
 #include <archive_entry.h>
 
 #include <clocale>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -296,6 +297,18 @@ TEST_F(SchemeSharing, AnImportStoppedLeavesTheFolderAsItWasOrTheSchemeWhole)
     } else {
         EXPECT_EQ(everythingBelow(), before);
     }
+}
+
+// As the user's other folders: a picture folder the game makes is not
+// hidden from the user's other accounts where their mask lets it show.
+TEST_F(SchemeSharing, APictureFolderIsMadeWithTheUsersUsualMode)
+{
+    const mode_t mask = ::umask(022);
+    const MadeScheme added = addSharedScheme(folder(), sharedFile(sharedMoje()));
+    ::umask(mask);
+    const auto made = folder().status(QFileInfo(added.fileName).completeBaseName());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->st_mode & 07777, mode_t(0755));
 }
 
 // A Czech scheme of three pictures zipped elsewhere: "Výlet na hory.schm"
