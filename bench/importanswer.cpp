@@ -8,6 +8,7 @@
 #include "schemes/core/schemeimport.h"
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemesharing.h"
+#include "support/handmadezip.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,20 +51,6 @@ void measure(const char *what, const QString &sharedFile)
     std::printf("%s (%.1f MB): %lld ms, %s\n  longest the event loop went without answering: %lld ms\n", what,
                 double(QFileInfo(sharedFile).size()) / (1024 * 1024), taken.elapsed(), qPrintable(outcome),
                 longestWait);
-}
-
-// A small shared scheme with one of its central-directory records repeated.
-QByteArray withRepeatedRecord(QByteArray zip, int copies)
-{
-    const qsizetype end = zip.lastIndexOf("PK\5\6");
-    const qsizetype first = zip.indexOf("PK\1\2");
-    const qsizetype second = zip.indexOf("PK\1\2", first + 4);
-    const QByteArray record = zip.mid(first, second - first);
-    QByteArray tail = zip.mid(end);
-    const quint32 size = quint32(end - first) + quint32(qint64(copies) * record.size());
-    for (int byte = 0; byte < 4; ++byte)
-        tail[12 + byte] = char(size >> (8 * byte));
-    return zip.left(end) + record.repeated(copies) + tail;
 }
 
 } // namespace

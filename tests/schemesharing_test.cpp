@@ -482,27 +482,6 @@ struct HostileCase : cases::Described
     const char *told;
 };
 
-// The archive with one central-directory record repeated: every copy points
-// at the same member, as an archive made to look small and list millions does.
-QByteArray withRepeatedRecord(QByteArray zip, int copies)
-{
-    const qsizetype end = zip.lastIndexOf("PK\5\6");
-    const qsizetype first = zip.indexOf("PK\1\2");
-    const qsizetype second = zip.indexOf("PK\1\2", first + 4);
-    const QByteArray record = zip.mid(first, second - first);
-    QByteArray tail = zip.mid(end);
-    const auto put = [&tail](qsizetype at, quint32 value, int bytes) {
-        for (int byte = 0; byte < bytes; ++byte)
-            tail[at + byte] = char(value >> (8 * byte));
-    };
-    const quint32 entries = quint32(quint8(tail[10]) | quint8(tail[11]) << 8) + quint32(copies);
-    const quint32 size = quint32(end - first) + quint32(copies * record.size());
-    put(8, entries, 2);
-    put(10, entries, 2);
-    put(12, size, 4);
-    return zip.left(end) + record.repeated(copies) + tail;
-}
-
 class HostileSharedFile : public SchemeSharing, public ::testing::WithParamInterface<HostileCase>
 {
 };

@@ -118,6 +118,21 @@ QByteArray handmadeZip(const QList<HandmadeEntry> &entries)
     return archive;
 }
 
+QByteArray withRepeatedRecord(const QByteArray &zip, int copies)
+{
+    const qsizetype end = zip.lastIndexOf("PK\5\6");
+    const qsizetype first = zip.indexOf("PK\1\2");
+    const qsizetype second = zip.indexOf("PK\1\2", first + 4);
+    const QByteArray record = zip.mid(first, second - first);
+    QByteArray tail = zip.mid(end);
+    const quint16 entries = quint16(qMin<qint64>(0xffff, qFromLittleEndian<quint16>(tail.constData() + 10) + qint64(copies)));
+    const quint32 size = quint32(end - first + qint64(copies) * record.size());
+    qToLittleEndian(entries, tail.data() + 8);
+    qToLittleEndian(entries, tail.data() + 10);
+    qToLittleEndian(size, tail.data() + 12);
+    return zip.left(end) + record.repeated(copies) + tail;
+}
+
 QByteArray unicodePathField(const QByteArray &utf8Name, const QByteArray &rawName)
 {
     QByteArray data(1, '\1');

@@ -22,6 +22,11 @@ struct HandmadeEntry
 
 QByteArray handmadeZip(const QList<HandmadeEntry> &entries);
 
+// The archive with its first central-directory record repeated: every copy
+// points at the same member, as an archive made to look small and list
+// millions of entries does.
+QByteArray withRepeatedRecord(const QByteArray &zip, int copies);
+
 // Info-ZIP's Unicode path field (0x7075): the UTF-8 name, tied by CRC to the
 // raw name it stands for.
 QByteArray unicodePathField(const QByteArray &utf8Name, const QByteArray &rawName);
