@@ -43,11 +43,9 @@ SchemeImport *SchemeImport::start(const GameFolder &folder, const QString &share
         } catch (const SchemeImportCancelled &) {
             cancelled = true;
         }
-        {
-            const std::lock_guard lock(ending);
-            import->m_finished = true;
-        }
-        ended.notify_all();
+        // Told first, then marked finished: finishAll, woken by the mark,
+        // finds the telling posted. Deleting the import waits for this
+        // thread, so the mark never outlives it.
         QMetaObject::invokeMethod(
             import,
             [import, made, failure, cancelled] {
@@ -58,6 +56,11 @@ SchemeImport *SchemeImport::start(const GameFolder &folder, const QString &share
                 import->finish();
             },
             Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(ending);
+            import->m_finished = true;
+        }
+        ended.notify_all();
     });
     return import;
 }
