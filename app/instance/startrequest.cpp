@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/instance/startrequest.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+const QString activationTokenKey = QStringLiteral("activation-token");
+const QString startupIdKey = QStringLiteral("desktop-startup-id");
+
+// A request names a file or two; anything longer is not one of ours.
+constexpr quint32 longestMessage = 64 * 1024;
+constexpr qsizetype lengthSize = sizeof(quint32);
+constexpr quint32 messageMark = 0x50494b31; // "PIK1"
+
+quint32 messageLength(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    quint32 length = 0;
+    stream >> length;
+    return length;
+}
+
+std::optional<StartRequest> decodeRequest(const QByteArray &body)
+{
+    QDataStream stream(body);
+    stream.setVersion(QDataStream::Qt_6_0);
+    quint32 mark = 0;
+    StartRequest request;
+    stream >> mark >> request.files >> request.activationToken >> request.startupId;
+    if (stream.status() != QDataStream::Ok || mark != messageMark || !stream.atEnd())
+        return std::nullopt;
+    return request;
+}
+
+} // namespace
+
+QStringList fileUris(const QStringList &files)
+{
+    QStringList uris;
+    for (const QString &file : files)
+        uris.append(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    return uris;
+}
+
+StartRequest requestFrom(const QStringList &uris, const QVariantMap &platformData)
+{
+    StartRequest request;
+    for (const QString &uri : uris) {
+        const QUrl url(uri, QUrl::StrictMode);
+        if (url.isLocalFile())
+            request.files.append(url.toLocalFile());
+    }
+    request.activationToken = platformData.value(activationTokenKey).toString();
+    request.startupId = platformData.value(startupIdKey).toString();
+    return request;
+}
+
+QVariantMap platformData(const StartRequest &request)
+{
+    QVariantMap data;
+    if (!request.activationToken.isEmpty())
+        data.insert(activationTokenKey, request.activationToken);
+    if (!request.startupId.isEmpty())
+        data.insert(startupIdKey, request.startupId);
+    return data;
+}
+
+QByteArray socketMessage(const StartRequest &request)
+{
+    QByteArray body;
+    QDataStream stream(&body, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << messageMark << request.files << request.activationToken << request.startupId;
+    QByteArray message;
+    QDataStream(&message, QIODevice::WriteOnly) << quint32(body.size());
+    return message + body;
+}
+
+ReceivedMessage receivedMessage(const QByteArray &bytes)
+{
+    using State = ReceivedMessage::State;
+    if (bytes.size() < lengthSize)
+        return {};
+    const quint32 length = messageLength(bytes);
+    if (length > longestMessage || bytes.size() > lengthSize + qsizetype(length))
+        return {State::Refused, {}};
+    if (bytes.size() < lengthSize + qsizetype(length))
+        return {};
+    const std::optional<StartRequest> request = decodeRequest(bytes.mid(lengthSize));
+    if (!request)
+        return {State::Refused, {}};
+    return {State::Whole, *request};
+}
