@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefolder/folderchoice.h"
+#include "app/instance/gameinstance.h"
+#include "app/instance/launchactivation.h"
 #include "desktop.h"
 #include "game/windows/form1.h"
 #include "info/windows/frmsplash.h"
+#include "app/laterstart.h"
 #include "gamefolder/folderstep.h"
 #include "gamefolder/picturerequest.h"
 #include "music/core/sdlmediaplayer.h"
@@ -54,6 +57,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     const GameFolder &gameFolder = *opened.folder;
+    // One game per game folder: a later start there hands its request to the
+    // game running there and ends.
+    GameInstance instance(gameFolder.path());
+    switch (instance.start(launchRequest(sharedScheme.isEmpty() ? QStringList() : QStringList{sharedScheme}))) {
+    case StartOutcome::HandedOver:
+        return 0;
+    case StartOutcome::NoAnswer:
+        std::fprintf(stderr, "%s\n", unansweredGameMessage(gameFolder.path()).toLocal8Bit().constData());
+        return 1;
+    case StartOutcome::ThisIsTheGame:
+        break;
+    }
 
     Desktop desktop(gameFolder.path());
     const HandbookKey handbookKey(desktop.launcher);
@@ -67,6 +82,7 @@ int main(int argc, char *argv[])
         mainWindow->show();
         if (!sharedScheme.isEmpty())
             mainWindow->addSharedScheme(sharedScheme);
+        instance.deliverTo([&](const StartRequest &request) { takeLaterStart(*mainWindow, request); });
     });
     splash->show();
     // What the splash does not need waits until the display has drawn it,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/laterstart.h"
 #include "gamefolder/picturedecoder.h"
 #include "gamefolder/picturerequest.h"
 #include "schemes/core/schemefile.h"
@@ -652,6 +653,29 @@ TEST_F(SharedScheme, NamedAtStartItComesInWithTheSettingsWindowOverTheMainWindow
     form->addSharedScheme(sharedFile());
     ASSERT_TRUE(SchemeImport::finishAll(10'000));
     settle();
+    const std::vector<Form2 *> opened = openWindows<Form2>();
+    ASSERT_EQ(opened.size(), 1u);
+    settings = opened.front();
+    EXPECT_EQ(onlyMessage(), nullptr);
+    EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
+}
+
+TEST_F(SharedScheme, ALaterStartBringsTheMainWindowBackAndItsSchemeInWithTheSettingsWindow)
+{
+    shareScheme(folder(), QStringLiteral("Moje.schm"), sharedFile());
+    settings->close();
+    form->showMinimized();
+    settle();
+    ASSERT_TRUE(openWindows<Form2>().empty());
+
+    // Its files are its arguments: what is no shared scheme is left, as at a first start.
+    const QString notes = QFileInfo(sharedFile()).dir().filePath(QStringLiteral("poznamky.txt"));
+    takeLaterStart(*form, StartRequest{{notes, sharedFile()}, {}, {}});
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
+    // The window system tells the main window its new state.
+    QCoreApplication::processEvents();
+    settle();
+    EXPECT_FALSE(form->isMinimized());
     const std::vector<Form2 *> opened = openWindows<Form2>();
     ASSERT_EQ(opened.size(), 1u);
     settings = opened.front();

@@ -728,4 +728,15 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <translation>Add shared scheme</translation>
     </message>
 </context>
+<context>
+    <name>GameInstance</name>
+    <message>
+        <source>Pikol nemá akci „%1“.</source>
+        <translation>Pikol has no action “%1”.</translation>
+    </message>
+    <message>
+        <source>Pikol: Hra v herní složce „%1“ už běží, ale neodpovídá.</source>
+        <translation>Pikol: The game in the game folder “%1” is already running, but does not answer.</translation>
+    </message>
+</context>
 </TS>

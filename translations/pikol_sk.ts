@@ -728,4 +728,15 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <translation>Pridať zdieľanú schému</translation>
     </message>
 </context>
+<context>
+    <name>GameInstance</name>
+    <message>
+        <source>Pikol nemá akci „%1“.</source>
+        <translation>Pikol nemá akciu „%1“.</translation>
+    </message>
+    <message>
+        <source>Pikol: Hra v herní složce „%1“ už běží, ale neodpovídá.</source>
+        <translation>Pikol: Hra v hernom priečinku „%1“ už beží, ale neodpovedá.</translation>
+    </message>
+</context>
 </TS>
