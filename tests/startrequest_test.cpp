@@ -62,6 +62,10 @@ TEST(SocketMessage, WhatIsNoRequestIsRefused)
     QByteArray otherMark = message;
     otherMark[4] = char(otherMark[4] ^ 0x01);
     EXPECT_EQ(receivedMessage(otherMark).state, ReceivedMessage::State::Refused);
+    // A count of files that would not fit, as a list's count would make room for them.
+    QByteArray manyFiles = message;
+    manyFiles.replace(8, 4, QByteArray::fromHex("7fffffff"));
+    EXPECT_EQ(receivedMessage(manyFiles).state, ReceivedMessage::State::Refused);
     QByteArray cutShort = message.left(message.size() - 1);
     cutShort[3] = char(cutShort[3] - 1);
     EXPECT_EQ(receivedMessage(cutShort).state, ReceivedMessage::State::Refused);

@@ -25,14 +25,25 @@ quint32 messageLength(const QByteArray &bytes)
     return length;
 }
 
+// The files one by one: QDataStream would make room for as many as a
+// list's count claims before it reads one.
 std::optional<StartRequest> decodeRequest(const QByteArray &body)
 {
     QDataStream stream(body);
     stream.setVersion(QDataStream::Qt_6_0);
     quint32 mark = 0;
+    quint32 files = 0;
+    stream >> mark >> files;
+    if (mark != messageMark || files > quint32(body.size()))
+        return std::nullopt;
     StartRequest request;
-    stream >> mark >> request.files >> request.activationToken >> request.startupId;
-    if (stream.status() != QDataStream::Ok || mark != messageMark || !stream.atEnd())
+    for (quint32 file = 0; file < files && stream.status() == QDataStream::Ok; ++file) {
+        QString name;
+        stream >> name;
+        request.files.append(name);
+    }
+    stream >> request.activationToken >> request.startupId;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
         return std::nullopt;
     return request;
 }
@@ -75,7 +86,10 @@ QByteArray socketMessage(const StartRequest &request)
     QByteArray body;
     QDataStream stream(&body, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
-    stream << messageMark << request.files << request.activationToken << request.startupId;
+    stream << messageMark << quint32(request.files.size());
+    for (const QString &file : request.files)
+        stream << file;
+    stream << request.activationToken << request.startupId;
     QByteArray message;
     QDataStream(&message, QIODevice::WriteOnly) << quint32(body.size());
     return message + body;
