@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,20 +91,23 @@ protected:
         return *programs.back();
     }
 
-    // Whether the game of the folder has claimed it, and takes later starts.
-    bool claimed(const char *folder)
+    // Whether the game has claimed its folder, and takes later starts.
+    bool claimed(const char *folder, const QProcess &game)
     {
         const InstanceNames names = instanceNames(QFileInfo(path(QLatin1String(folder))).canonicalFilePath());
         if (GetParam() == Bus::Session)
-            return watching.interface()->isServiceRegistered(names.busName).value();
-        return QFileInfo::exists(QDir(runtime.path()).filePath(names.socketName));
+            return watching.interface()->servicePid(names.busName).value() == quint32(game.processId());
+        // Listened on: a killed game leaves its socket's file behind.
+        QLocalSocket socket;
+        socket.connectToServer(QDir(runtime.path()).filePath(names.socketName));
+        return socket.waitForConnected(int(std::chrono::milliseconds(generous).count()));
     }
 
     // The first start in the folder, once it has claimed it.
     QProcess &startGame(const char *folder)
     {
         QProcess &game = start(folder);
-        EXPECT_TRUE(waitUntil([&] { return claimed(folder) || game.state() == QProcess::NotRunning; }));
+        EXPECT_TRUE(waitUntil([&] { return claimed(folder, game) || game.state() == QProcess::NotRunning; }));
         EXPECT_EQ(game.state(), QProcess::Running);
         return game;
     }
