@@ -9,11 +9,22 @@
 # changelog's where there is no git checkout) unless SOURCE_DATE_EPOCH says
 # otherwise, and neither the caller's umask, locale and time zone nor the
 # build's folder reach it.
+#   scripts/package.sh
+#   scripts/package.sh --pack BUILD_FOLDER OUTPUT_FOLDER
+# The second only packs a build made before into OUTPUT_FOLDER, with the
+# same settings, and checks nothing (the tests pack theirs so).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build/deb"
-"$repo/scripts/install-deps.sh" build run packaging
+if [[ "${1:-}" == --pack ]]; then
+    pack_only=1
+    build=$2
+    output=$(realpath "$3")
+else
+    pack_only=0
+    "$repo/scripts/install-deps.sh" build run packaging
+fi
 
 # Every file and folder CPack writes, the package's own members among
 # them, gets its mode from the umask: Debian's modes, whatever the caller's.
@@ -32,6 +43,10 @@ if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
     fi
 fi
 export SOURCE_DATE_EPOCH
+if ((pack_only)); then
+    cpack -G DEB -B "$output" --config "$build/CPackConfig.cmake"
+    exit
+fi
 echo "The package's times: $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC') (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)"
 
 # Debian's flags, with no CPPFLAGS: those go with the compiler's. Paths in
