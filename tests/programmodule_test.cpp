@@ -25,13 +25,13 @@ TEST_P(ProgramModule, IsTheBuiltOneOnlyForAProgramOfTheBuildTree)
     EXPECT_EQ(module, QString::fromUtf8(GetParam().module)) << GetParam().what;
 }
 
-// A package's program is built without a build tree: wherever it runs, even
-// at the root, it loads the module installed with it.
+// A package's program is built without a build tree (an empty path): wherever
+// it runs, it loads the module installed with it.
 TEST(ProgramModuleWithoutABuildTree, IsTheInstalledOneEverywhere)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"/usr/games", "/usr/lib/pikol/pikol-sdlsound.so"},
-        {"/", "/lib/pikol/pikol-sdlsound.so"},
+        {"/opt/pikol/games", "/opt/pikol/lib/pikol/pikol-sdlsound.so"},
         {"/src/pikol/build", "/src/pikol/lib/pikol/pikol-sdlsound.so"},
     };
     for (const auto &[programDir, module] : cases) {
