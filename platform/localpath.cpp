@@ -12,6 +12,8 @@ QString localFileName(const QString &name)
 
 bool isInFolder(const QString &path, const QString &folder)
 {
+    if (folder.isEmpty())
+        return false;
     const QChar slash = QLatin1Char('/');
     return (QDir::cleanPath(path) + slash).startsWith(QDir::cleanPath(folder) + slash);
 }

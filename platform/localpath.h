@@ -10,4 +10,5 @@ QString localFileName(const QString &name);
 
 // Whether path is folder or lies anywhere under it, the two taken as they
 // are spelled once cleaned ("a/./b/" is "a/b"; "a/bc" is not under "a/b").
+// No folder (an empty name) holds nothing.
 bool isInFolder(const QString &path, const QString &folder);

@@ -5,7 +5,10 @@
 #   install_test.sh validate DESKTOP_FOLDER
 #   install_test.sh handbook LANGUAGE_FOLDER
 #   install_test.sh package BUILD_FOLDER
+#   install_test.sh reproducible BUILD_FOLDER
 set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 stage() {
     local build=$1
@@ -222,12 +225,69 @@ package() {
     done
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    (cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB -B "$scratch" >/dev/null)
+    bash "$repo/scripts/package.sh" --pack "$build" "$scratch" >/dev/null
     lintian --fail-on error,warning --display-info "$scratch"/pikol_*.deb
     if command -v appstreamcli >/dev/null; then
         dpkg-deb -x "$scratch"/pikol_*.deb "$scratch/tree"
         appstream_accepts appstreamcli validate-tree --no-net "$scratch/tree"
     fi
+}
+
+# Packed as scripts/package.sh packs, by two callers as unlike as Debian's
+# reproducibility tests make them (umask, time zone, locale, folder), the
+# package is the same bytes; every file and folder in it, and its own
+# members, have Debian's modes, root as owner and the last commit's time
+# (the changelog's without a checkout), not the time it was packed.
+# The build itself is the test suite's, with the paths it runs by: two
+# whole builds compared are tools/reproducible-package.sh's work.
+reproducible() {
+    local build=$1 tool
+    for tool in cpack dpkg-shlibdeps git ar; do
+        command -v "$tool" >/dev/null || exit 77
+    done
+    scratch="$(mktemp -d)"
+    trap 'rm -rf "$scratch"' EXIT
+    mkdir "$scratch/first" "$scratch/second"
+    (umask 022 && cd / && env -u LC_ALL -u SOURCE_DATE_EPOCH TZ=UTC LANG=C.UTF-8 \
+        bash "$repo/scripts/package.sh" --pack "$build" "$scratch/first" >/dev/null)
+    (umask 002 && cd "$scratch" && env -u LC_ALL -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LANG=cs_CZ.UTF-8 \
+        LANGUAGE=cs bash "$repo/scripts/package.sh" --pack "$build" "$scratch/second" >/dev/null)
+    local first=("$scratch"/first/pikol_*.deb) second=("$scratch"/second/pikol_*.deb)
+    if ! cmp "${first[0]}" "${second[0]}"; then
+        echo "packed twice, the package differs:"
+        diff <(listing "${first[0]}") <(listing "${second[0]}") || true
+        exit 1
+    fi
+
+    local when
+    if [[ -e "$repo/.git" ]]; then
+        when=$(git -c safe.directory="$repo" -C "$repo" log -1 --format=%ct)
+    else
+        when=$(dpkg-parsechangelog -l "$repo/cmake/debian/changelog" -S Timestamp)
+    fi
+    when=$(TZ=UTC date -d "@$when" '+%Y-%m-%d %H:%M')
+    local wrong
+    wrong=$(listing "${first[0]}" | awk -v when="$when" '
+        !($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "-rwxr-xr-x") ||
+        $2 != "0/0" || $4 " " $5 != when')
+    if [[ -n "$wrong" ]]; then
+        echo "not Debian's mode, not root's or not made at the last commit ($when UTC):"
+        echo "$wrong"
+        exit 1
+    fi
+}
+
+# Every member of a package, the package's own, its control files' and its
+# files', as "mode owner size date time name", in UTC.
+listing() {
+    local package=$1
+    TZ=UTC LC_ALL=C ar tv "$package" |
+        awk '{ printf "-%s %s %s %s-%02d-%02d %s %s\n", $1, $2, $3, $7, \
+            index("JanFebMarAprMayJunJulAugSepOctNovDec", $4) / 3 + 1, $5, $6, $8 }'
+    dpkg-deb --ctrl-tarfile "$package" | TZ=UTC LC_ALL=C tar -tv --numeric-owner --full-time |
+        awk '{ $5 = substr($5, 1, 5); print }'
+    dpkg-deb --fsys-tarfile "$package" | TZ=UTC LC_ALL=C tar -tv --numeric-owner --full-time |
+        awk '{ $5 = substr($5, 1, 5); print }'
 }
 
 "$@"

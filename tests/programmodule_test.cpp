@@ -2,6 +2,8 @@
 #include "platform/programmodule.h"
 #include "support/describedcase.h"
 
+#include <utility>
+
 namespace {
 
 struct ModuleCase : cases::Described
@@ -21,6 +23,23 @@ TEST_P(ProgramModule, IsTheBuiltOneOnlyForAProgramOfTheBuildTree)
                                          QStringLiteral("/src/pikol/build/music/pikol-sdlsound.so"),
                                          QStringLiteral("../lib/pikol/pikol-sdlsound.so"));
     EXPECT_EQ(module, QString::fromUtf8(GetParam().module)) << GetParam().what;
+}
+
+// A package's program is built without a build tree (an empty path): wherever
+// it runs, it loads the module installed with it.
+TEST(ProgramModuleWithoutABuildTree, IsTheInstalledOneEverywhere)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/games", "/usr/lib/pikol/pikol-sdlsound.so"},
+        {"/opt/pikol/games", "/opt/pikol/lib/pikol/pikol-sdlsound.so"},
+        {"/src/pikol/build", "/src/pikol/lib/pikol/pikol-sdlsound.so"},
+    };
+    for (const auto &[programDir, module] : cases) {
+        EXPECT_EQ(moduleFileFor(QString::fromUtf8(programDir), QString(), QString(),
+                                QStringLiteral("../lib/pikol/pikol-sdlsound.so")),
+                  QString::fromUtf8(module))
+            << programDir;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
