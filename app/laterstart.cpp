@@ -5,7 +5,6 @@
 #include "game/windows/form1.h"
 #include "schemes/core/schemesharing.h"
 
-#include <QCoreApplication>
 #include <QWindow>
 
 void takeLaterStart(Form1 &mainWindow, const StartRequest &request)
@@ -13,8 +12,7 @@ void takeLaterStart(Form1 &mainWindow, const StartRequest &request)
     bringForward(*mainWindow.windowHandle(), request);
     // The files are the start's arguments; its shared scheme is found among
     // them by the first start's rule.
-    const QString sharedScheme =
-        sharedSchemeArgument(QStringList{QCoreApplication::applicationFilePath()} + request.files);
+    const NativePath sharedScheme = sharedSchemeArgument(request.files);
     if (!sharedScheme.isEmpty())
         mainWindow.addSharedScheme(sharedScheme);
 }

@@ -46,8 +46,13 @@ int main(int argc, char *argv[])
     // The desktop's language, from the first message on.
     const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 
-    // A shared scheme to bring in, named as the caller's folder names it.
-    const QString sharedScheme = sharedSchemeArgument(QApplication::arguments());
+    // A shared scheme to bring in, named as the caller's folder names it, by
+    // the bytes of its name: Qt has taken its own options out of argv, and
+    // its arguments() would spell a name that is no UTF-8 with U+FFFD.
+    QList<NativePath> files;
+    for (int argument = 1; argument < argc; ++argument)
+        files.append(NativePath(argv[argument]));
+    const NativePath sharedScheme = sharedSchemeArgument(files);
     // The folder the game plays in, picked before any window opens.
     const OpenedGameFolder opened = openGameFolder({ActiveScheme::storeFileName, QDir::currentPath(),
                                                    shippedGameFolder(QApplication::applicationDirPath()),
@@ -60,7 +65,7 @@ int main(int argc, char *argv[])
     // One game per game folder: a later start there hands its request to the
     // game running there and ends.
     GameInstance instance(gameFolder.path());
-    switch (instance.start(launchRequest(sharedScheme.isEmpty() ? QStringList() : QStringList{sharedScheme}))) {
+    switch (instance.start(launchRequest(sharedScheme.isEmpty() ? QList<NativePath>() : QList{sharedScheme}))) {
     case StartOutcome::HandedOver:
         return 0;
     case StartOutcome::NoAnswer:

@@ -3,6 +3,7 @@
 
 #include "gamefolder/fileerror.h"
 #include "gamefolder/gamefolder.h"
+#include "platform/nativepath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,10 +12,20 @@
 #include <unistd.h>
 
 RegularFile::RegularFile(const GameFolder &folder, const QString &fileName, qint64 sizeLimit)
+    : RegularFile(folder.fd(), QFile::encodeName(fileName).constData(), sizeLimit)
 {
-    const int fd =
-        ::openat(folder.fd(), QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+RegularFile::RegularFile(const NativePath &path, qint64 sizeLimit)
+    : RegularFile(AT_FDCWD, path.bytes().constData(), sizeLimit)
+{
+}
+
+RegularFile::RegularFile(int folderFd, const char *name, qint64 sizeLimit)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        m_unopened = true;
         m_missing = errno == ENOENT;
         m_refusal = QString::fromLocal8Bit(std::strerror(errno));
         return;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 class GameFolder;
+class NativePath;
 
 // The largest picture or track file the game reads; larger ones are refused
 // unread.
@@ -23,11 +24,15 @@ class RegularFile
 {
 public:
     RegularFile(const GameFolder &folder, const QString &fileName, qint64 sizeLimit);
+    // A file anywhere, named by its bytes.
+    RegularFile(const NativePath &path, qint64 sizeLimit);
 
     // Empty when the file is open; otherwise why it is not.
     const QString &refusal() const { return m_refusal; }
     // Whether it was refused because there is no such file.
     bool missing() const { return m_missing; }
+    // Whether it was refused before it could be opened at all.
+    bool unopened() const { return m_unopened; }
     QFile &file() { return m_file; }
     const struct stat &status() const { return m_status; }
 
@@ -36,8 +41,11 @@ public:
     std::optional<QByteArray> readAll();
 
 private:
+    RegularFile(int folderFd, const char *name, qint64 sizeLimit);
+
     QFile m_file;
     struct stat m_status{};
     QString m_refusal;
     bool m_missing = false;
+    bool m_unopened = false;
 };

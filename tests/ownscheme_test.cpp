@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
 #include <random>
 
 using namespace std::chrono_literals;
@@ -641,6 +642,20 @@ TEST_F(SharedScheme, ADroppedFileComesInAndABrokenOneIsToldWithNothingAdded)
     EXPECT_TRUE(refusal->text().contains(QStringLiteral("není platné sdílené schéma"))) << refusal->text().toStdString();
     EXPECT_EQ(everythingBelow(), before);
     EXPECT_EQ(nameDialog(), nullptr);
+}
+
+// A file manager's URL keeps every byte of a name that is no UTF-8.
+TEST_F(SharedScheme, ADroppedFileNamedInAnyBytesComesIn)
+{
+    shareScheme(folder(), QStringLiteral("Moje.schm"), sharedFile());
+    const QByteArray named = QFile::encodeName(sharedFile()).replace("Moje.pikol", "V\xfdlet.pikol");
+    ASSERT_EQ(::rename(QFile::encodeName(sharedFile()).constData(), named.constData()), 0);
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), "file://" + named.toPercentEncoding("/") + "\r\n");
+    EXPECT_EQ(drop(settings, QPoint(10, 10), data), Qt::CopyAction);
+    ASSERT_TRUE(SchemeImport::finishAll(10'000));
+    EXPECT_EQ(onlyMessage(), nullptr);
+    EXPECT_EQ(selectedScheme(), QStringLiteral("Moje 2.schm"));
 }
 
 TEST_F(SharedScheme, NamedAtStartItComesInWithTheSettingsWindowOverTheMainWindow)

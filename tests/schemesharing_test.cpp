@@ -11,6 +11,7 @@
 #include "support/describedcase.h"
 #include "support/facecolours.h"
 #include "support/handmadezip.h"
+#include "support/nativepathprinter.h"
 #include "support/stoppedrun.h"
 #include "support/tempfolder.h"
 
@@ -23,10 +24,13 @@
 #include <archive_entry.h>
 
 #include <clocale>
-#include <sys/stat.h>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -459,14 +463,46 @@ TEST_F(SchemeSharing, AMissingPictureOrFolderIsToldAndNoFileIsLeft)
 TEST_F(SchemeSharing, TheFirstSharedFileOnTheCommandLineIsTakenAndEverythingElseIgnored)
 {
     // A relative name is the caller's: relative to where the program started.
-    const QString here = QDir::currentPath();
-    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol")}), QString());
-    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol"), QStringLiteral("--fullscreen"), QStringLiteral("a.schm")}),
-              QString());
-    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("pikol"), QStringLiteral("-x"), QStringLiteral("Moje.PIKOL"),
-                                    QStringLiteral("/tmp/Jine.pikol")}),
-              here + QStringLiteral("/Moje.PIKOL"));
-    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("/usr/games/pikol.pikol")}), QString());
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    EXPECT_EQ(sharedSchemeArgument({}), NativePath());
+    EXPECT_EQ(sharedSchemeArgument({QStringLiteral("--fullscreen"), QStringLiteral("a.schm")}), NativePath());
+    EXPECT_EQ(sharedSchemeArgument(
+                  {QStringLiteral("-x"), QStringLiteral("Moje.PIKOL"), QStringLiteral("/tmp/Jine.pikol")}),
+              NativePath(here + "/Moje.PIKOL"));
+    // A name in any bytes, as an older system wrote it on a stick.
+    EXPECT_EQ(sharedSchemeArgument({NativePath("/media/usb/V\xfdlet.pikol")}),
+              NativePath("/media/usb/V\xfdlet.pikol"));
+    EXPECT_EQ(sharedSchemeArgument({NativePath("Fotky \xe9.pikol")}), NativePath(here + "/Fotky \xe9.pikol"));
+}
+
+// A stick written by an older system names its files in its own code page:
+// such a file is opened by the bytes of its name, and told with the bytes
+// that make no UTF-8 shown as U+FFFD.
+TEST_F(SchemeSharing, AFileNamedInBytesThatAreNoUtf8ComesInAndIsToldByItsName)
+{
+    const QByteArray named = QFile::encodeName(outside(QString())) + "/V\xfdlet \xe9.pikol";
+    const QString shown = QStringLiteral("V\ufffdlet \ufffd.pikol");
+    ASSERT_EQ(::rename(QFile::encodeName(sharedFile(sharedMoje())).constData(), named.constData()), 0);
+
+    const MadeScheme added = addSharedScheme(folder(), NativePath(named));
+    EXPECT_EQ(added.fileName, QStringLiteral("Moje.schm"));
+    EXPECT_EQ(readSchemeFile(folder(), added.fileName)[5], QStringLiteral("Moje\\6.png"));
+
+    ::truncate(named.constData(), 100);
+    try {
+        addSharedScheme(folder(), NativePath(named));
+        ADD_FAILURE() << "a damaged file was brought in";
+    } catch (const SchemeError &error) {
+        EXPECT_TRUE(error.userMessage().startsWith(QStringLiteral("Soubor „%1“ není platné").arg(shown)))
+            << error.userMessage().toStdString();
+    }
+    ASSERT_EQ(::unlink(named.constData()), 0);
+    try {
+        addSharedScheme(folder(), NativePath(named));
+        ADD_FAILURE() << "a missing file was brought in";
+    } catch (const FileError &error) {
+        EXPECT_TRUE(error.userMessage().contains(shown)) << error.userMessage().toStdString();
+    }
 }
 
 // Limits small enough to reach in a test.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -71,6 +72,21 @@ protected:
     // The program started in a folder, as a user starts it there.
     QProcess &start(const char *folder, const QStringList &arguments = {})
     {
+        return run(folder, QStringLiteral(PIKOL_PROGRAM), arguments);
+    }
+
+    // The program started by a shell that hands it a file named in bytes
+    // that are no UTF-8, which a QProcess argument cannot hold: as printf
+    // spells them ("\\351" for byte E9).
+    QProcess &startNamingInBytes(const char *folder, const QString &printfName)
+    {
+        return run(folder, QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(printfName),
+                    QStringLiteral(PIKOL_PROGRAM)});
+    }
+
+    QProcess &run(const char *folder, const QString &executable, const QStringList &arguments)
+    {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -85,7 +101,7 @@ protected:
         program->setProcessEnvironment(environment);
         program->setWorkingDirectory(path(QLatin1String(folder)));
         program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->start(QStringLiteral(PIKOL_PROGRAM), arguments);
+        program->start(executable, arguments);
         EXPECT_TRUE(program->waitForStarted(int(std::chrono::milliseconds(generous).count())));
         programs.push_back(std::move(program));
         return *programs.back();
@@ -135,6 +151,17 @@ TEST_P(SecondStart, HandsItsSharedSchemeToTheGameAndEnds)
     EXPECT_EQ(game.state(), QProcess::Running);
     EXPECT_TRUE(waitUntil([this] { return exists(QStringLiteral("hra/Puntíky 2.schm")); }));
     EXPECT_TRUE(folder().isFolder(QStringLiteral("hra/Puntíky 2")));
+    EXPECT_EQ(game.state(), QProcess::Running);
+}
+
+TEST_P(SecondStart, HandsOverAFileNamedInAnyBytes)
+{
+    QProcess &game = startGame("hra");
+    const QByteArray named = QFile::encodeName(path(QStringLiteral("V"))) + "\xfdlet.pikol";
+    ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("Puntíky.pikol"))).constData(), named.constData()), 0);
+
+    expectEndedWell(startNamingInBytes("hra", QStringLiteral("../V\\375let.pikol")));
+    EXPECT_TRUE(waitUntil([this] { return exists(QStringLiteral("hra/Puntíky 2.schm")); }));
     EXPECT_EQ(game.state(), QProcess::Running);
 }
 

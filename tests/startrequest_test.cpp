@@ -3,6 +3,7 @@
 #include "app/instance/instancenames.h"
 #include "app/instance/launchactivation.h"
 #include "app/instance/startrequest.h"
+#include "support/nativepathprinter.h"
 
 #include <QCoreApplication>
 
@@ -14,15 +15,19 @@
 // and how the game keeps it until it can take it.
 namespace {
 
-const StartRequest fullRequest{{QStringLiteral("/home/jana/Výlet na hory #2.pikol")},
+// The second file as an older system named it on a stick: no UTF-8.
+const StartRequest fullRequest{{QStringLiteral("/home/jana/Výlet na hory #2.pikol"),
+                                NativePath("/media/usb/V\xfdlet 100%.pikol")},
                                QStringLiteral("token-1"),
                                QStringLiteral("launcher-1-host_TIME4242")};
 
 TEST(StartRequest, FilesGoAsFileUrisAndComeBackAsTheyWere)
 {
     const QStringList uris = fileUris(fullRequest.files);
-    ASSERT_EQ(uris.size(), 1);
+    ASSERT_EQ(uris.size(), 2);
     EXPECT_TRUE(uris.first().startsWith(QStringLiteral("file:///home/jana/"))) << uris.first().toStdString();
+    // Each byte that is no UTF-8 percent-encoded, as GLib's file managers send it.
+    EXPECT_EQ(uris.last(), QStringLiteral("file:///media/usb/V%FDlet%20100%25.pikol"));
     EXPECT_EQ(requestFrom(uris, platformData(fullRequest)), fullRequest);
 }
 
@@ -32,7 +37,7 @@ TEST(StartRequest, AUriThatNamesNoLocalFileIsLeftOut)
         {QStringLiteral("https://example.org/Moje.pikol"), QStringLiteral("Moje.pikol"),
          QStringLiteral("file:///tmp/Moje.pikol")},
         {});
-    EXPECT_EQ(request.files, QStringList{QStringLiteral("/tmp/Moje.pikol")});
+    EXPECT_EQ(request.files, QList<NativePath>{QStringLiteral("/tmp/Moje.pikol")});
 }
 
 TEST(StartRequest, PlatformDataNamesWhatTheLauncherPassedAsGApplicationDoes)
@@ -99,10 +104,10 @@ protected:
     HeldRequests::Receiver logging(std::function<void(const StartRequest &)> meanwhile = {})
     {
         return [this, meanwhile](const StartRequest &request) {
-            log.push_back("+" + request.files.value(0).toStdString());
+            log.push_back("+" + request.files.value(0).bytes().toStdString());
             if (meanwhile)
                 meanwhile(request);
-            log.push_back("-" + request.files.value(0).toStdString());
+            log.push_back("-" + request.files.value(0).bytes().toStdString());
         };
     }
 

@@ -16,7 +16,7 @@ bool onWayland()
 
 } // namespace
 
-StartRequest launchRequest(const QStringList &files)
+StartRequest launchRequest(const QList<NativePath> &files)
 {
     StartRequest request;
     request.files = files;

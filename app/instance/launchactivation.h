@@ -3,8 +3,8 @@
 
 #include "app/instance/startrequest.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class QWindow;
 // window come forward (the Wayland activation token, the X11 startup id).
 // Asked once Qt runs: Qt's X11 plugin takes DESKTOP_STARTUP_ID out of the
 // environment as it connects, and keeps it.
-StartRequest launchRequest(const QStringList &files);
+StartRequest launchRequest(const QList<NativePath> &files);
 
 // Brings a window of the game forward for a later start: Qt's platform
 // plugin is handed what that start's launcher passed, so the desktop may

@@ -15,7 +15,7 @@ const QString startupIdKey = QStringLiteral("desktop-startup-id");
 // A request names a file or two; anything longer is not one of ours.
 constexpr quint32 longestMessage = 64 * 1024;
 constexpr qsizetype lengthSize = sizeof(quint32);
-constexpr quint32 messageMark = 0x50494b31; // "PIK1"
+constexpr quint32 messageMark = 0x50494b32; // "PIK2": files by their bytes
 
 quint32 messageLength(const QByteArray &bytes)
 {
@@ -38,9 +38,9 @@ std::optional<StartRequest> decodeRequest(const QByteArray &body)
         return std::nullopt;
     StartRequest request;
     for (quint32 file = 0; file < files && stream.status() == QDataStream::Ok; ++file) {
-        QString name;
+        QByteArray name;
         stream >> name;
-        request.files.append(name);
+        request.files.append(NativePath(name));
     }
     stream >> request.activationToken >> request.startupId;
     if (stream.status() != QDataStream::Ok || !stream.atEnd())
@@ -50,11 +50,11 @@ std::optional<StartRequest> decodeRequest(const QByteArray &body)
 
 } // namespace
 
-QStringList fileUris(const QStringList &files)
+QStringList fileUris(const QList<NativePath> &files)
 {
     QStringList uris;
-    for (const QString &file : files)
-        uris.append(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    for (const NativePath &file : files)
+        uris.append(file.url().toString(QUrl::FullyEncoded));
     return uris;
 }
 
@@ -62,9 +62,9 @@ StartRequest requestFrom(const QStringList &uris, const QVariantMap &platformDat
 {
     StartRequest request;
     for (const QString &uri : uris) {
-        const QUrl url(uri, QUrl::StrictMode);
-        if (url.isLocalFile())
-            request.files.append(url.toLocalFile());
+        const NativePath file = NativePath::fromUrl(QUrl(uri, QUrl::StrictMode));
+        if (!file.isEmpty())
+            request.files.append(file);
     }
     request.activationToken = platformData.value(activationTokenKey).toString();
     request.startupId = platformData.value(startupIdKey).toString();
@@ -87,8 +87,8 @@ QByteArray socketMessage(const StartRequest &request)
     QDataStream stream(&body, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
     stream << messageMark << quint32(request.files.size());
-    for (const QString &file : request.files)
-        stream << file;
+    for (const NativePath &file : request.files)
+        stream << file.bytes();
     stream << request.activationToken << request.startupId;
     QByteArray message;
     QDataStream(&message, QIODevice::WriteOnly) << quint32(body.size());

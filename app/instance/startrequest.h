@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/nativepath.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -11,17 +14,17 @@
 // forward.
 struct StartRequest
 {
-    QStringList files;       // absolute paths
+    QList<NativePath> files; // absolute
     QString activationToken; // XDG_ACTIVATION_TOKEN, on Wayland
     QString startupId;       // DESKTOP_STARTUP_ID, on X11
 
     bool operator==(const StartRequest &) const = default;
 };
 
-// The files as org.freedesktop.Application's Open takes them ("file://" URIs),
-// and the request back from Open's or Activate's arguments; a URI that names
-// no local file is left out.
-QStringList fileUris(const QStringList &files);
+// The files as org.freedesktop.Application's Open takes them ("file://" URIs,
+// every byte of a name kept), and the request back from Open's or Activate's
+// arguments; a URI that names no local file is left out.
+QStringList fileUris(const QList<NativePath> &files);
 StartRequest requestFrom(const QStringList &uris, const QVariantMap &platformData);
 
 // platform_data as GApplication and KDBusService fill it: "activation-token"

@@ -291,7 +291,7 @@ Form2 *Form1::openSettings()
     });
 }
 
-void Form1::addSharedScheme(const QString &sharedFile)
+void Form1::addSharedScheme(const NativePath &sharedFile)
 {
     openSettings()->addSharedSchemeFrom(sharedFile);
 }

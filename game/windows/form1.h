@@ -3,6 +3,7 @@
 
 #include "game/core/gamestate.h"
 #include "gamefolder/picturerequest.h"
+#include "platform/nativepath.h"
 #include "platform/timerservice.h"
 #include "schemes/core/activescheme.h"
 #include "widgets/formwindow.h"
@@ -40,7 +41,7 @@ public:
 
     // Opens the settings window and brings a shared scheme into the game
     // folder there, selected in its list.
-    void addSharedScheme(const QString &sharedFile);
+    void addSharedScheme(const NativePath &sharedFile);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -35,14 +35,14 @@ const ZipModule &zipModule()
     return *module;
 }
 
-// The folder a file outside the game folder lies in; a folder that cannot be
-// opened is told as the file.
-GameFolder folderOf(const QFileInfo &file, FileError::Kind failure)
+// The folder a file is written in, outside the game folder; a folder that
+// cannot be opened is told as the file.
+GameFolder folderOf(const QFileInfo &file)
 {
     try {
         return GameFolder(file.absolutePath());
     } catch (const FileError &) {
-        throw FileError(failure, file.filePath());
+        throw FileError(FileError::Kind::WriteFailed, file.filePath());
     }
 }
 
@@ -96,19 +96,20 @@ struct Callbacks
 
 } // namespace
 
-void readArchive(const QString &fileName, const ArchiveLimits &limits,
+void readArchive(const NativePath &file, const ArchiveLimits &limits,
                  const std::function<bool(const QString &path)> &wants,
                  const std::function<void(ArchiveMember &&member)> &take)
 {
     const ZipModule &zip = zipModule();
-    const QFileInfo named(fileName);
-    RegularFile file(folderOf(named, FileError::Kind::ReadFailed), named.fileName(), limits.totalBytes);
-    if (file.missing())
-        throw FileError(FileError::Kind::NotFound, fileName);
-    if (!file.refusal().isEmpty())
+    RegularFile opened(file, limits.totalBytes);
+    if (opened.missing())
+        throw FileError(FileError::Kind::NotFound, file.shown());
+    if (opened.unopened())
+        throw FileError(FileError::Kind::ReadFailed, file.shown());
+    if (!opened.refusal().isEmpty())
         throw ArchiveRefused(ArchiveReason::NotZip, "no regular file of a sane size");
     Callbacks callbacks{wants, take, {}};
-    const ZipResult result = zip.read(file.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes},
+    const ZipResult result = zip.read(opened.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes},
                                       {&callbacks, Callbacks::wanted, Callbacks::taken});
     if (callbacks.thrown)
         std::rethrow_exception(callbacks.thrown);
@@ -116,10 +117,10 @@ void readArchive(const QString &fileName, const ArchiveLimits &limits,
         throw ArchiveRefused(reasonOf(result.kind), result.refusal);
 }
 
-QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits)
+QList<ArchiveMember> readArchive(const NativePath &file, const ArchiveLimits &limits)
 {
     QList<ArchiveMember> members;
-    readArchive(fileName, limits, [](const QString &) { return true; },
+    readArchive(file, limits, [](const QString &) { return true; },
                 [&members](ArchiveMember &&member) { members.append(std::move(member)); });
     return members;
 }
@@ -128,7 +129,7 @@ void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)
 {
     const ZipModule &zip = zipModule();
     const QFileInfo file(fileName);
-    FileSave save(folderOf(file, FileError::Kind::WriteFailed), file.fileName());
+    FileSave save(folderOf(file), file.fileName());
     QByteArray archive;
     QBuffer buffer(&archive);
     buffer.open(QIODevice::WriteOnly);

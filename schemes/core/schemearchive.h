@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamefolder/regularfile.h"
+#include "platform/nativepath.h"
 #include "schemes/zip/zipmodule.h"
 
 #include <functional>
@@ -55,13 +56,14 @@ private:
 // or climbs out (".."), a link, a device or other special entry, an
 // encrypted member, two members of one name (letter case aside), more
 // entries or bytes than the limits allow; what `take` throws ends the
-// reading and is thrown on.
-void readArchive(const QString &fileName, const ArchiveLimits &limits,
+// reading and is thrown on. Throws FileError when there is no such file, or
+// it cannot be opened.
+void readArchive(const NativePath &file, const ArchiveLimits &limits,
                  const std::function<bool(const QString &path)> &wants,
                  const std::function<void(ArchiveMember &&member)> &take);
 
 // Every regular file of a small archive at once, as readArchive reads them.
-QList<ArchiveMember> readArchive(const QString &fileName, const ArchiveLimits &limits = {});
+QList<ArchiveMember> readArchive(const NativePath &file, const ArchiveLimits &limits = {});
 
 // Writes the members as a ZIP archive, names in UTF-8, replacing the file
 // only once the archive is whole. Throws FileError (WriteFailed).

@@ -28,7 +28,7 @@ QList<QPointer<SchemeImport>> &underWay()
 
 } // namespace
 
-SchemeImport *SchemeImport::start(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits)
+SchemeImport *SchemeImport::start(const GameFolder &folder, const NativePath &sharedFile, const ArchiveLimits &limits)
 {
     auto *import = new SchemeImport;
     underWay().append(import);

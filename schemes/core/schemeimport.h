@@ -19,7 +19,8 @@ class SchemeImport : public QObject
     Q_OBJECT
 
 public:
-    static SchemeImport *start(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits = {});
+    static SchemeImport *start(const GameFolder &folder, const NativePath &sharedFile,
+                               const ArchiveLimits &limits = {});
 
     // Stops every import under way and waits for them: each leaves the folder
     // as it was, or done, whichever it had come to. Before the program ends.

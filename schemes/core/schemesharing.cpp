@@ -50,7 +50,7 @@ struct SharedScheme
 };
 
 // The first reading: every member's name, and the scheme file's bytes.
-SharedScheme sharedScheme(const QString &sharedFile, const ArchiveLimits &limits)
+SharedScheme sharedScheme(const NativePath &sharedFile, const ArchiveLimits &limits)
 {
     QSet<QString> members;
     QList<ArchiveMember> schemeFiles;
@@ -140,7 +140,7 @@ void shareScheme(const GameFolder &folder, const QString &schemeFile, const QStr
     writeArchive(sharedFile, members);
 }
 
-MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits,
+MadeScheme addSharedScheme(const GameFolder &folder, const NativePath &sharedFile, const ArchiveLimits &limits,
                            const std::atomic<bool> *cancelled)
 {
     try {
@@ -183,15 +183,15 @@ MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, 
         throw SchemeError(QCoreApplication::translate("SchemeSharing",
                                                       "Soubor „%1“ není platné sdílené schéma: %2. Nic z něj nebylo "
                                                       "přidáno.")
-                              .arg(QFileInfo(sharedFile).fileName(), reasonText(refused.reason())));
+                              .arg(sharedFile.shownFileName(), reasonText(refused.reason())));
     }
 }
 
-QString sharedSchemeArgument(const QStringList &arguments)
+NativePath sharedSchemeArgument(const QList<NativePath> &arguments)
 {
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument.endsWith(sharedSchemeSuffix, Qt::CaseInsensitive))
-            return QFileInfo(argument).absoluteFilePath();
+    for (const NativePath &argument : arguments) {
+        if (argument.hasSuffix(sharedSchemeSuffix.toLatin1()))
+            return argument.absolute();
     }
     return {};
 }

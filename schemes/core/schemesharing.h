@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/nativepath.h"
 #include "schemes/core/schemearchive.h"
 #include "schemes/core/schememaking.h"
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
-#include <QStringList>
 
 // A scheme shared as one file: a ZIP archive "Moje.pikol" holding the scheme
 // file "Moje.schm" and its six pictures, each once, in the folder "Moje",
@@ -38,11 +39,11 @@ struct SchemeImportCancelled
 // whose free name is one a scheme cannot have, and FileError when the game
 // folder cannot be written. Once `cancelled` is set (looked at between
 // members), throws SchemeImportCancelled, the folder as it was.
-MadeScheme addSharedScheme(const GameFolder &folder, const QString &sharedFile, const ArchiveLimits &limits = {},
+MadeScheme addSharedScheme(const GameFolder &folder, const NativePath &sharedFile, const ArchiveLimits &limits = {},
                            const std::atomic<bool> *cancelled = nullptr);
 
-// The shared scheme the program was started with: the first of its
-// arguments (after the program's own name) that names a .pikol file, made
+// The shared scheme among the files the program was started with (its
+// arguments after its own name): the first that names a .pikol file, made
 // absolute against the current folder; empty when there is none. Every
 // other argument is ignored.
-QString sharedSchemeArgument(const QStringList &arguments);
+NativePath sharedSchemeArgument(const QList<NativePath> &arguments);

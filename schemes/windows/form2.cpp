@@ -229,9 +229,10 @@ void Form2::dropEvent(QDropEvent *event)
     if (!DroppedPictures::acceptAsCopy(event))
         return;
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile()
-        && urls.first().toLocalFile().endsWith(sharedSchemeSuffix, Qt::CaseInsensitive)) {
-        addSharedSchemeFrom(urls.first().toLocalFile());
+    // By the URL's bytes: a file manager's URL names any file, a QString not.
+    const NativePath sharedFile = urls.isEmpty() ? NativePath() : NativePath::fromUrl(urls.first());
+    if (sharedFile.hasSuffix(sharedSchemeSuffix.toLatin1())) {
+        addSharedSchemeFrom(sharedFile);
         return;
     }
     m_dropped = std::make_unique<DroppedPictures>(event->mimeData());
@@ -321,7 +322,7 @@ void Form2::shareSelectedScheme()
 
 void Form2::addChosenSharedScheme()
 {
-    const QString sharedFile = m_chooseSharedFile.open(this);
+    const NativePath sharedFile = m_chooseSharedFile.open(this);
     if (!sharedFile.isEmpty())
         addSharedSchemeFrom(sharedFile);
 }
@@ -329,7 +330,7 @@ void Form2::addChosenSharedScheme()
 // Brought in on a thread of its own: the window answers meanwhile, with a
 // busy cursor once it takes longer than a moment. The new scheme then stands
 // selected in the list, with its preview, as a scheme made here does.
-void Form2::addSharedSchemeFrom(const QString &sharedFile)
+void Form2::addSharedSchemeFrom(const NativePath &sharedFile)
 {
     SchemeImport *import = SchemeImport::start(m_scheme.folder(), sharedFile);
     ++m_importsUnderWay;

@@ -44,7 +44,7 @@ public:
 
     // Brings a shared scheme (a .pikol file) into the game folder and
     // selects it in the list; a file refused is told over this window.
-    void addSharedSchemeFrom(const QString &sharedFile);
+    void addSharedSchemeFrom(const NativePath &sharedFile);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -45,6 +45,10 @@ SharedFileChooser sharedFileDialogs()
                 QFileDialog dialog(parent, QCoreApplication::translate("SharedFileChooser", "Přidat sdílené schéma"),
                                    documentsFolder(), sharedFileFilter());
                 dialog.setFileMode(QFileDialog::ExistingFile);
-                return chosenFile(dialog);
+                // By its URL, which the desktop's own dialog fills with the
+                // file's bytes whatever they are.
+                return dialog.exec() == QDialog::Accepted && !dialog.selectedUrls().isEmpty()
+                           ? NativePath::fromUrl(dialog.selectedUrls().first())
+                           : NativePath();
             }};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/nativepath.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ struct SharedFileChooser
 {
     // The file to share a scheme as, first offering the given one.
     std::function<QString(QWidget *parent, const QString &proposed)> saveAs;
-    std::function<QString(QWidget *parent)> open;
+    std::function<NativePath(QWidget *parent)> open;
 };
 
 // The desktop's file dialogs, showing shared schemes (*.pikol); the first
