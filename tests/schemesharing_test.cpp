@@ -163,6 +163,8 @@ TEST_F(SchemeSharing, ASchemeGoesOutAsOneZipAndComesBackIntoAnotherGameFolder)
     QStringList members;
     for (const ArchiveMember &member : readArchive(outside(QStringLiteral("Výlet.pikol"))))
         members << member.path;
+    // Its format said where archivers show an archive's comment.
+    EXPECT_TRUE(readBytes(outside(QStringLiteral("Výlet.pikol"))).endsWith("Pikol shared scheme, format 1"));
     EXPECT_EQ(members, QStringList({QStringLiteral("Výlet na hory.schm"), QStringLiteral("Výlet na hory/foto1.png"),
                                     QStringLiteral("Výlet na hory/foto2.png"),
                                     QStringLiteral("Výlet na hory/foto3.png")}));
@@ -423,7 +425,12 @@ INSTANTIATE_TEST_SUITE_P(
     Archivers, ForeignSharedFile,
     ::testing::Values(ForeignArchive{{"Windows Explorer in the DOS code page"}, zippedByWindowsExplorer},
                       ForeignArchive{{"macOS Archive Utility, decomposed and with its debris"}, zippedByArchiveUtility},
-                      ForeignArchive{{"Info-ZIP's Unicode path fields"}, zippedWithUnicodePathFields}),
+                      ForeignArchive{{"Info-ZIP's Unicode path fields"}, zippedWithUnicodePathFields},
+                      ForeignArchive{{"a comment of the archiver's own"},
+                                     [] {
+                                         return withComment(zippedByWindowsExplorer(),
+                                                            "Pikol shared scheme, format of my own");
+                                     }}),
     cases::ByDescription());
 
 // Files copied from a Mac keep their accents decomposed; shared, the scheme
@@ -602,6 +609,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return zipOf(withPicture6({QStringLiteral("Moje/6.png"), pngOf(Qt::red), AE_IFIFO})); },
                     "a link or a special file",
                     "obsahuje název, druh souboru nebo velikost, jaké sdílené schéma mít nemůže"},
+        HostileCase{{"a shared file of a later format"},
+                    [] { return withComment(zipOf(sharedMoje()), "Pikol shared scheme, format 2"); },
+                    "a later format",
+                    "uložila ho novější verze hry Pikol"},
+        HostileCase{{"a later format holding what this one refuses"},
+                    [] {
+                        return withComment(zipOf(withPicture6({QStringLiteral("Moje/6.png"), "x", AE_IFCHR})),
+                                           "Pikol shared scheme, format 12");
+                    },
+                    "a later format",
+                    "uložila ho novější verze hry Pikol"},
         HostileCase{{"a central directory listing one member twice"},
                     [] { return withRepeatedRecord(zipOf(sharedMoje()), 1); },
                     "two entries of one member",

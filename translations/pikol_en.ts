@@ -705,6 +705,10 @@ It goes to the trash with the pictures it brought into the game that nothing els
         <translation>its scheme does not name six pictures it holds</translation>
     </message>
     <message>
+        <source>uložila ho novější verze hry Pikol</source>
+        <translation>it was saved by a newer version of Pikol</translation>
+    </message>
+    <message>
         <source>jeden z jeho obrázků hra neumí zobrazit</source>
         <translation>the game cannot show one of its pictures</translation>
     </message>

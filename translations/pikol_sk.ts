@@ -705,6 +705,10 @@ Presunie sa do koša aj s obrázkami, ktoré priniesla do hry a nič iné ich ne
         <translation>jeho schéma nemenuje šesť obrázkov, ktoré sú v ňom</translation>
     </message>
     <message>
+        <source>uložila ho novější verze hry Pikol</source>
+        <translation>uložila ho novšia verzia hry Pikol</translation>
+    </message>
+    <message>
         <source>jeden z jeho obrázků hra neumí zobrazit</source>
         <translation>jeden z jeho obrázkov hra nevie zobraziť</translation>
     </message>

@@ -46,6 +46,27 @@ GameFolder folderOf(const QFileInfo &file)
     }
 }
 
+// A shared file says the format it is written in, for the Pikol that reads
+// it: one of a later format is told apart from a damaged file.
+constexpr int sharedFileFormat = 1;
+constexpr QLatin1StringView formatComment("Pikol shared scheme, format ");
+
+QByteArray formatMark()
+{
+    return QByteArray(formatComment.data(), formatComment.size()) + QByteArray::number(sharedFileFormat);
+}
+
+// The format the comment says; any other comment, or none, is an archive
+// zipped by other hands, read as this format.
+int formatOf(const QByteArray &comment)
+{
+    if (!comment.startsWith(QByteArrayView(formatComment.data(), formatComment.size())))
+        return sharedFileFormat;
+    bool number = false;
+    const int format = comment.mid(formatComment.size()).trimmed().toInt(&number);
+    return number ? format : sharedFileFormat;
+}
+
 ArchiveReason reasonOf(ZipRefusalKind kind)
 {
     switch (kind) {
@@ -111,6 +132,9 @@ void readArchive(const NativePath &file, const ArchiveLimits &limits,
     Callbacks callbacks{wants, take, {}};
     const ZipResult result = zip.read(opened.file().handle(), {limits.entries, limits.memberBytes, limits.totalBytes},
                                       {&callbacks, Callbacks::wanted, Callbacks::taken});
+    // Whatever else a later format made of it, that is what the user is told.
+    if (formatOf(result.comment) > sharedFileFormat)
+        throw ArchiveRefused(ArchiveReason::Newer, "a later format");
     if (callbacks.thrown)
         std::rethrow_exception(callbacks.thrown);
     if (result.refusal)
@@ -133,7 +157,7 @@ void writeArchive(const QString &fileName, const QList<ArchiveMember> &members)
     QByteArray archive;
     QBuffer buffer(&archive);
     buffer.open(QIODevice::WriteOnly);
-    if (!zip.write(buffer, members))
+    if (!zip.write(buffer, members, formatMark()))
         throw FileError(FileError::Kind::WriteFailed, fileName);
     save.commit(archive);
 }

@@ -30,6 +30,7 @@ enum class ArchiveReason {
     SeveralSchemes, // more than one scheme file
     Incomplete,     // a scheme naming fewer than six pictures it holds
     NotPicture,     // a picture the game cannot show
+    Newer,          // written by a later Pikol in a format of its own
 };
 
 // Why an archive was not read: the reason for the user, and what exactly
@@ -65,7 +66,8 @@ void readArchive(const NativePath &file, const ArchiveLimits &limits,
 // Every regular file of a small archive at once, as readArchive reads them.
 QList<ArchiveMember> readArchive(const NativePath &file, const ArchiveLimits &limits = {});
 
-// Writes the members as a ZIP archive, names in UTF-8, replacing the file
-// only once the archive is whole. Throws FileError (WriteFailed).
+// Writes the members as a ZIP archive, names in UTF-8, its comment naming
+// the format ("Pikol shared scheme, format 1"), replacing the file only once
+// the archive is whole. Throws FileError (WriteFailed).
 // Both throw FileError, refused, when the ZIP module cannot be loaded.
 void writeArchive(const QString &fileName, const QList<ArchiveMember> &members);

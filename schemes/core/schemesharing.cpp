@@ -99,6 +99,9 @@ QString reasonText(ArchiveReason reason)
         return QCoreApplication::translate("SchemeSharing", "jeho schéma nejmenuje šest obrázků, které v něm jsou");
     case ArchiveReason::NotPicture:
         return QCoreApplication::translate("SchemeSharing", "jeden z jeho obrázků hra neumí zobrazit");
+    case ArchiveReason::Newer:
+        return QCoreApplication::translate("SchemeSharing",
+                                           "uložila ho novější verze hry Pikol");
     }
     return {};
 }

@@ -59,6 +59,7 @@ struct Directory
     quint64 entries = 0;
     quint64 size = 0;
     quint64 offset = 0;
+    QByteArray comment;
 };
 
 // The end of central directory record, and the ZIP64 one where it points.
@@ -78,13 +79,13 @@ const char *findDirectory(int fd, Directory &directory)
     // A file that begins as a ZIP archive but has no end was cut short.
     if (end < 0)
         return u32(readAt(fd, 0, 4).leftJustified(4, '\0'), 0) == localSignature ? cutShort : noZip;
-    directory = {u16(tail, end + 10), u32(tail, end + 12), u32(tail, end + 16)};
+    directory = {u16(tail, end + 10), u32(tail, end + 12), u32(tail, end + 16), tail.mid(end + endSize)};
     const qint64 endOffset = status.st_size - tailLength + end;
     if (end >= 20 && u32(tail, end - 20) == zip64LocatorSignature) {
         const QByteArray zip64 = readAt(fd, qint64(u64(tail, end - 20 + 8)), 56);
         if (zip64.size() != 56 || u32(zip64, 0) != zip64EndSignature)
             return "a damaged central directory";
-        directory = {u64(zip64, 32), u64(zip64, 40), u64(zip64, 48)};
+        directory = {u64(zip64, 32), u64(zip64, 40), u64(zip64, 48), directory.comment};
     }
     if (directory.offset + directory.size > quint64(endOffset))
         return "a damaged central directory";
@@ -97,33 +98,36 @@ DirectoryCheck checkCentralDirectory(int fd, int maxEntries)
 {
     Directory directory;
     if (const char *refusal = findDirectory(fd, directory))
-        return {refusal, refusal == noZip ? ZipRefusalKind::NotZip : ZipRefusalKind::Damaged};
+        return {refusal, refusal == noZip ? ZipRefusalKind::NotZip : ZipRefusalKind::Damaged, directory.comment};
+    const auto withComment = [&directory](const char *refusal, ZipRefusalKind kind) {
+        return DirectoryCheck{refusal, kind, directory.comment};
+    };
     if (directory.entries > quint64(maxEntries) || directory.size > quint64(maxEntries) * recordBytesAllowed)
-        return {"too many entries", ZipRefusalKind::Unfit};
+        return withComment("too many entries", ZipRefusalKind::Unfit);
     const QByteArray records = readAt(fd, qint64(directory.offset), qint64(directory.size));
     if (records.size() != qsizetype(directory.size))
-        return {"a damaged central directory", ZipRefusalKind::Damaged};
+        return withComment("a damaged central directory", ZipRefusalKind::Damaged);
     QSet<quint64> localHeaders;
     qsizetype at = 0;
     quint64 count = 0;
     while (at < records.size()) {
         if (records.size() - at < recordSize || u32(records, at) != recordSignature)
-            return {"a damaged central directory", ZipRefusalKind::Damaged};
+            return withComment("a damaged central directory", ZipRefusalKind::Damaged);
         if (++count > quint64(maxEntries))
-            return {"too many entries", ZipRefusalKind::Unfit};
+            return withComment("too many entries", ZipRefusalKind::Unfit);
         const int madeBy = u16(records, at + 4) >> 8;
         const quint32 mode = u32(records, at + 38) >> 16;
         if (madeBy == unixHost && (S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode)))
-            return {"a link or a special file", ZipRefusalKind::Unfit};
+            return withComment("a link or a special file", ZipRefusalKind::Unfit);
         // ZIP64 archives keep a large offset in the extra field; the 32 bits
         // are all ones then, and such entries are told apart there.
         const quint64 localHeader = u32(records, at + 42);
         if (localHeader != 0xffffffff && localHeaders.contains(localHeader))
-            return {"two entries of one member", ZipRefusalKind::Unfit};
+            return withComment("two entries of one member", ZipRefusalKind::Unfit);
         localHeaders.insert(localHeader);
         at += recordSize + u16(records, at + 28) + u16(records, at + 30) + u16(records, at + 32);
     }
     if (count != directory.entries)
-        return {"a damaged central directory", ZipRefusalKind::Damaged};
-    return {};
+        return withComment("a damaged central directory", ZipRefusalKind::Damaged);
+    return withComment(nullptr, ZipRefusalKind::None);
 }

@@ -13,6 +13,7 @@ struct DirectoryCheck
 {
     const char *refusal = nullptr; // why the archive is not read; nullptr when it may be
     ZipRefusalKind kind = ZipRefusalKind::None;
+    QByteArray comment; // the archive's, once its end record is found
 };
 
 // Checks the archive open as fd: at most maxEntries records in a directory

@@ -129,9 +129,10 @@ la_ssize_t writeToDevice(struct archive *, void *device, const void *buffer, siz
     return written == qint64(length) ? la_ssize_t(written) : -1;
 }
 
-void readMembers(int fd, const ZipBounds &limits, const ZipReader &reader)
+void readMembers(int fd, const ZipBounds &limits, const ZipReader &reader, QByteArray &comment)
 {
     const DirectoryCheck directory = checkCentralDirectory(fd, limits.entries);
+    comment = directory.comment;
     if (directory.refusal)
         refuse(directory.refusal, directory.kind);
     if (::lseek(fd, 0, SEEK_SET) != 0)
@@ -184,15 +185,28 @@ void readMembers(int fd, const ZipBounds &limits, const ZipReader &reader)
 ZipResult read(int fd, const ZipBounds &bounds, const ZipReader &reader)
 {
     const Utf8Characters utf8;
+    QByteArray comment;
     try {
-        readMembers(fd, bounds, reader);
-        return {};
+        readMembers(fd, bounds, reader, comment);
+        return {ZipRefusalKind::None, nullptr, comment};
     } catch (const Refusal &refusal) {
-        return {refusal.kind, refusal.why};
+        return {refusal.kind, refusal.why, comment};
     }
 }
 
-bool write(QIODevice &out, const QList<ArchiveMember> &members)
+// libarchive writes no archive comment: the end record's last field, the
+// comment's length, is set afterwards and the comment follows it.
+bool appendComment(QIODevice &out, const QByteArray &comment)
+{
+    if (comment.isEmpty())
+        return true;
+    if (comment.size() > 0xffff || out.size() < 22 || !out.seek(out.size() - 2))
+        return false;
+    const char length[2] = {char(comment.size() & 0xff), char(comment.size() >> 8)};
+    return out.write(length, 2) == 2 && out.write(comment) == comment.size();
+}
+
+bool write(QIODevice &out, const QList<ArchiveMember> &members, const QByteArray &comment)
 {
     const Utf8Characters utf8;
     const Archive archive(archive_write_new(), archive_write_free);
@@ -217,7 +231,7 @@ bool write(QIODevice &out, const QList<ArchiveMember> &members)
             && archive_write_data(archive.get(), member.bytes.constData(), size_t(member.bytes.size()))
                 == la_ssize_t(member.bytes.size());
     }
-    return archive_write_close(archive.get()) == ARCHIVE_OK && whole;
+    return archive_write_close(archive.get()) == ARCHIVE_OK && whole && appendComment(out, comment);
 }
 
 constexpr ZipModule module{read, write};

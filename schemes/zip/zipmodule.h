@@ -48,6 +48,7 @@ struct ZipResult
 {
     ZipRefusalKind kind = ZipRefusalKind::None;
     const char *refusal = nullptr; // why, for developers
+    QByteArray comment;            // the archive's own, wherever its end was found
 };
 
 struct ZipModule
@@ -55,8 +56,10 @@ struct ZipModule
     // Reads the regular files of the ZIP archive open as `fd`, folders and
     // what archivers add of their own passed over.
     ZipResult (*read)(int fd, const ZipBounds &bounds, const ZipReader &reader);
-    // The members as a ZIP archive, names in UTF-8; false if `out` failed.
-    bool (*write)(QIODevice &out, const QList<ArchiveMember> &members);
+    // The members as a ZIP archive, names in UTF-8, with the archive's
+    // comment (at most 65535 bytes); false if `out`, which must be able to
+    // seek, failed.
+    bool (*write)(QIODevice &out, const QList<ArchiveMember> &members, const QByteArray &comment);
 };
 
 // The module's one exported symbol.

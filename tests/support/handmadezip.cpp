@@ -133,6 +133,13 @@ QByteArray withRepeatedRecord(const QByteArray &zip, int copies)
     return zip.left(end) + record.repeated(copies) + tail;
 }
 
+QByteArray withComment(const QByteArray &zip, const QByteArray &comment)
+{
+    QByteArray commented = zip;
+    qToLittleEndian(quint16(comment.size()), commented.data() + commented.size() - 2);
+    return commented + comment;
+}
+
 QByteArray unicodePathField(const QByteArray &utf8Name, const QByteArray &rawName)
 {
     QByteArray data(1, '\1');

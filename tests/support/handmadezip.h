@@ -27,6 +27,9 @@ QByteArray handmadeZip(const QList<HandmadeEntry> &entries);
 // millions of entries does.
 QByteArray withRepeatedRecord(const QByteArray &zip, int copies);
 
+// The archive, which has no comment, with the given one after its end record.
+QByteArray withComment(const QByteArray &zip, const QByteArray &comment);
+
 // Info-ZIP's Unicode path field (0x7075): the UTF-8 name, tied by CRC to the
 // raw name it stands for.
 QByteArray unicodePathField(const QByteArray &utf8Name, const QByteArray &rawName);
