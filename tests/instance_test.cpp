@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/instance/gameinstance.h"
 #include "app/instance/instancenames.h"
+#include "support/nativepathprinter.h"
 #include "support/privatebus.h"
 
 #include <QDBusConnectionInterface>
@@ -174,6 +175,17 @@ protected:
         return later->start(request, patience);
     }
 
+    // A call of org.freedesktop.Application on the game of a folder, as a
+    // desktop makes it; its answer.
+    QDBusMessage callGame(const QString &realPath, const QString &method, const QVariantList &arguments)
+    {
+        const InstanceNames names = instanceNames(realPath);
+        QDBusMessage call = QDBusMessage::createMethodCall(names.busName, names.objectPath,
+                                                           QStringLiteral("org.freedesktop.Application"), method);
+        call.setArguments(arguments);
+        return bus.connection().call(call, QDBus::Block, int(std::chrono::milliseconds(generous).count()));
+    }
+
     // A game that owns the folder's name and answers no call. Its connection
     // is held by name only, so that the game can end it.
     std::unique_ptr<LoopThread> silentGameIn(const QString &realPath, bool endsWhenCalled)
@@ -227,16 +239,17 @@ TEST_F(OnTheBus, TheGameOpensWhatADesktopAsksItToOpen)
 {
     RunningGame game(folder("first"), bus.connection(), sockets.path());
     ASSERT_EQ(game.outcome(), StartOutcome::ThisIsTheGame);
-    const InstanceNames names = instanceNames(folder("first"));
-    QDBusMessage call = QDBusMessage::createMethodCall(names.busName, names.objectPath,
-                                                       QStringLiteral("org.freedesktop.Application"),
-                                                       QStringLiteral("Open"));
-    call << QStringList{QUrl::fromLocalFile(QStringLiteral("/tmp/Moje hry/Moje.pikol")).toString(),
-                        QStringLiteral("https://example.org/Moje.pikol")}
-         << QVariantMap{{QStringLiteral("desktop-startup-id"), QStringLiteral("x_TIME5")}};
-    const QDBusMessage answer = bus.connection().call(call, QDBus::Block, int(std::chrono::milliseconds(generous).count()));
+    // The second named in bytes that are no UTF-8, as GLib's file managers send them.
+    const QDBusMessage answer =
+        callGame(folder("first"), QStringLiteral("Open"),
+                 {QStringList{QUrl::fromLocalFile(QStringLiteral("/tmp/Moje hry/Moje.pikol")).toString(),
+                              QStringLiteral("file:///tmp/Moje%20hry/V%FDlet.pikol"),
+                              QStringLiteral("https://example.org/Moje.pikol")},
+                  QVariantMap{{QStringLiteral("desktop-startup-id"), QStringLiteral("x_TIME5")}}});
     EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-    const StartRequest opened{{QStringLiteral("/tmp/Moje hry/Moje.pikol")}, {}, QStringLiteral("x_TIME5")};
+    const StartRequest opened{{QStringLiteral("/tmp/Moje hry/Moje.pikol"), NativePath("/tmp/Moje hry/V\xfdlet.pikol")},
+                              {},
+                              QStringLiteral("x_TIME5")};
     EXPECT_EQ(game.requests(1), std::vector<StartRequest>{opened});
 }
 
@@ -244,12 +257,8 @@ TEST_F(OnTheBus, TheGameHasNoActions)
 {
     RunningGame game(folder("first"), bus.connection(), sockets.path());
     ASSERT_EQ(game.outcome(), StartOutcome::ThisIsTheGame);
-    const InstanceNames names = instanceNames(folder("first"));
-    QDBusMessage call = QDBusMessage::createMethodCall(names.busName, names.objectPath,
-                                                       QStringLiteral("org.freedesktop.Application"),
-                                                       QStringLiteral("ActivateAction"));
-    call << QStringLiteral("new-game") << QVariantList{} << QVariantMap{};
-    const QDBusMessage answer = bus.connection().call(call, QDBus::Block, int(std::chrono::milliseconds(generous).count()));
+    const QDBusMessage answer = callGame(folder("first"), QStringLiteral("ActivateAction"),
+                                         {QStringLiteral("new-game"), QVariantList{}, QVariantMap{}});
     EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
 }

@@ -3,7 +3,6 @@
 // game could not hand over to the first (no session bus and no local socket,
 // or the folder shared with another machine): what one does, the other's
 // start never undoes, and every scheme is whole or absent.
-#include "gamefolder/diskcalls.h"
 #include "gamefolder/fileerror.h"
 #include "gamefolder/folderstep.h"
 #include "schemes/core/activescheme.h"
@@ -12,6 +11,7 @@
 #include "schemes/core/schememaking.h"
 #include "schemes/core/schemesharing.h"
 #include "support/facecolours.h"
+#include "support/hookeddiskcalls.h"
 #include "support/tempfolder.h"
 #include "support/testhome.h"
 
@@ -20,7 +20,6 @@
 #include <QImage>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,49 +50,6 @@ void anotherGameStarts(const QString &folder)
 {
     finishInterruptedStep(GameFolder(folder));
 }
-
-// The disk calls of this process, each preceded by a hook.
-class HookedDiskCalls
-{
-public:
-    explicit HookedDiskCalls(std::function<void()> before)
-    {
-        hook() = std::move(before);
-        DiskCalls &calls = diskCalls();
-        calls.syncData = [](int fd) {
-            hook()();
-            return ::fdatasync(fd);
-        };
-        calls.syncFolder = [](int fd) {
-            hook()();
-            return ::fsync(fd);
-        };
-        calls.rename = [](int fromFolder, const char *from, int toFolder, const char *to) {
-            hook()();
-            return ::renameat(fromFolder, from, toFolder, to);
-        };
-        calls.link = [](int fromFolder, const char *from, int toFolder, const char *to, int flags) {
-            hook()();
-            return ::linkat(fromFolder, from, toFolder, to, flags);
-        };
-    }
-    ~HookedDiskCalls()
-    {
-        diskCalls() = m_real;
-        hook() = {};
-    }
-    HookedDiskCalls(const HookedDiskCalls &) = delete;
-    HookedDiskCalls &operator=(const HookedDiskCalls &) = delete;
-
-private:
-    static std::function<void()> &hook()
-    {
-        static std::function<void()> before;
-        return before;
-    }
-
-    DiskCalls m_real = diskCalls();
-};
 
 // A shared scheme "Fotky" of six pictures, made in a folder of its own, and
 // the pictures it was made of.
