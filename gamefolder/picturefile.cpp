@@ -2,7 +2,6 @@
 #include "gamefolder/picturefile.h"
 
 #include "gamefolder/gunzip.h"
-#include "gamefolder/picturedecoder.h"
 #include "gamefolder/svgcontent.h"
 
 #include <QBuffer>
@@ -120,6 +119,11 @@ QSize declaredSize(CheckedPicture &checked, const QString &fileName)
 }
 
 } // namespace
+
+PictureError::PictureError(const QString &fileName, const QString &reason)
+    : std::runtime_error((fileName + QStringLiteral(": ") + reason).toStdString())
+{
+}
 
 PictureFile::PictureFile(const GameFolder &folder, const QString &fileName)
     : m_fileName(fileName)

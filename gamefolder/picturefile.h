@@ -11,6 +11,21 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
+
+// Why a file is no picture the game shows.
+class PictureError : public std::runtime_error
+{
+public:
+    PictureError(const QString &fileName, const QString &reason);
+};
+
+// The most pixels a picture may declare to be decoded at all: 2^28, which
+// takes a phone's 200-megapixel photo (16320×12240), the largest pictures
+// people bring, decoded scaled. Beyond it lies only a file made to keep the
+// decoder busy: a 3.5 MB PNG can declare 60000×60000 and inflate for
+// minutes, even when it is scaled as it is read.
+inline constexpr qint64 declaredPixelLimit = qint64(1) << 28;
 
 // A picture file of a game folder, found as GameFolder::find finds it, open when it is a regular file
 // of a sane size; PictureError otherwise. Its bytes are read once, checked

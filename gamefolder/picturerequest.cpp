@@ -2,7 +2,6 @@
 #include "gamefolder/picturerequest.h"
 
 #include "gamefolder/picturecache.h"
-#include "gamefolder/picturedecoder.h"
 #include "gamefolder/picturefile.h"
 
 #include <QCoreApplication>

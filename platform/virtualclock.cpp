@@ -45,3 +45,11 @@ void VirtualClock::advance(std::chrono::milliseconds span)
     }
     m_now = end;
 }
+
+std::vector<std::chrono::milliseconds> VirtualClock::periods() const
+{
+    std::vector<std::chrono::milliseconds> running;
+    for (const auto &[id, entry] : m_entries)
+        running.push_back(entry.period);
+    return running;
+}

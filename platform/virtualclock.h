@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // A timer service on a clock that moves only when told. advance() fires every
 // tick that falls due, in time order; ticks due at the same moment fire in
@@ -17,6 +18,8 @@ public:
 
     void advance(std::chrono::milliseconds span);
     std::chrono::milliseconds now() const { return m_now; }
+    // The periods of the timers running now, in the order they were started.
+    std::vector<std::chrono::milliseconds> periods() const;
 
 private:
     struct Entry

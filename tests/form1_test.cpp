@@ -117,43 +117,32 @@ TEST_F(MainWindow, ReelsShowThePictureOfTheDigitTheyDrew)
     const QString digits = caption("Label14") + caption("Label15") + caption("Label16");
     EXPECT_EQ(clickButton("Command1")->objectName(), QStringLiteral("Command2"));
     EXPECT_EQ(caption("Label10"), digits);
-    EXPECT_EQ(caption("Label12"), QString::number(digits.toInt()));
-    EXPECT_EQ(readBytes(QStringLiteral("pomocny.dat")), digits.toLatin1() + "\r\n");
 
     // Stopped reels stand still.
     const QImage standing = reel(0)->picture();
     clock.advance(1s);
     EXPECT_EQ(reel(0)->picture(), standing);
-    EXPECT_EQ(caption("Label14") + caption("Label15") + caption("Label16"), digits);
 }
 
-TEST_F(MainWindow, GamesScoresAndAverageOnTheClock)
+// The game keeps numbers; the window shows them as text in the user's format.
+TEST_F(MainWindow, CaptionsShowTheGameAsText)
 {
     openWindow();
-    // Stopped before any tick: the first game scores 000.
     clickButton("Command1");
+    clock.advance(750ms);
     clickButton("Command2");
-    EXPECT_EQ(caption("Label10"), QStringLiteral("000"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("1"));
-
-    // At 250 ms the outer reels have drawn 5 and 4, the middle one nothing yet.
-    clock.advance(100ms);
-    clickButton("Command1");
-    clock.advance(150ms);
-    clickButton("Command2");
-    EXPECT_EQ(caption("Label10"), QStringLiteral("504"));
-    EXPECT_EQ(caption("Label12"), QStringLiteral("504"));
-    EXPECT_EQ(caption("Label18"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label1"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label10"), QStringLiteral("521"));
+    EXPECT_EQ(caption("Label12"), QStringLiteral("521"));
 
     clickButton("Command1");
+    clock.advance(250ms); // at 1000 ms every reel draws a 5; two games, 521 points
+    EXPECT_EQ(caption("Label1"), QStringLiteral("1"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("2"));
     EXPECT_EQ(caption("Label10"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("3"));
-    clock.advance(250ms); // at 500 ms: left 4, middle 2, right 2
-    EXPECT_EQ(caption("Label18"), QStringLiteral("168"));
-    clickButton("Command2");
-    EXPECT_EQ(caption("Label10"), QStringLiteral("422"));
-    clock.advance(250ms);
-    EXPECT_EQ(caption("Label18"), QStringLiteral("308,666666666667"));
+    EXPECT_EQ(caption("Label14") + caption("Label15") + caption("Label16"), QStringLiteral("555"));
+    EXPECT_EQ(caption("Label18"), QStringLiteral("260,5"));
+    EXPECT_EQ(control("Label18")->accessibleName(), QStringLiteral("Průměrný počet bodů: 260,5"));
 }
 
 TEST_F(MainWindow, HotSpotsSwitchNaturalSizeAndStretching)

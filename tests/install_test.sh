@@ -158,25 +158,22 @@ shares_through_its_module() {
     fi
 }
 
-# Whether the player's worker ("pikol-sound") has slept through the last
-# second without a switch of its own: opening the device, tried without a
-# card or a server, never sleeps that long; waiting for a command does.
+# Whether the player's worker ("pikol-sound") waits for a command: asleep in
+# a futex wait on a condition with no time-out (FUTEX_WAIT_BITSET, op 9, with
+# no timeout argument), where it goes only once the sound device is open or
+# found missing. Opening the device, tried without a card or a server, waits
+# with a time-out at most (a lock taken in passing is a plain FUTEX_WAIT).
 sound_worker_waits() {
     local task
     for task in /proc/"$1"/task/*; do
         [[ "$(cat "$task/comm" 2>/dev/null)" == pikol-sound ]] || continue
-        local before after
-        before=$(worker_state "$task")
-        sleep 1
-        after=$(worker_state "$task")
-        [[ "$before" == "$after" && "$after" == S* ]] && return 0
+        [[ "$(sed 's/.*) //' "$task/stat" 2>/dev/null | cut -d ' ' -f 1)" == S ]] || continue
+        [[ "$(cat "$task/wchan" 2>/dev/null)" == *futex* ]] || continue
+        local call
+        call=($(cat "$task/syscall" 2>/dev/null)) || continue
+        ((${#call[@]} >= 5)) && (((call[2] & 0x7f) == 9 && call[4] == 0)) && return 0
     done
     return 1
-}
-
-# The worker's state letter and how often it has given up the processor.
-worker_state() {
-    echo "$(sed 's/.*) //' "$1/stat" | cut -d ' ' -f 1) $(grep '^voluntary_ctxt_switches' "$1/status")"
 }
 
 # What appstreamcli says of the metainfo, through the given command: valid,

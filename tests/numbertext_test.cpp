@@ -26,8 +26,6 @@ TEST_P(NumberText, GeneralFormInTheUsersLocale)
 {
     const QLocale locale(GetParam().language);
     EXPECT_EQ(numberToText(GetParam().number, locale), QString::fromUtf8(GetParam().text));
-    // Fifteen digits are all the text keeps.
-    EXPECT_NEAR(textToNumber(QString::fromUtf8(GetParam().text), locale), GetParam().number, 1e-11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberText,

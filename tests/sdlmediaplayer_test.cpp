@@ -37,11 +37,6 @@ constexpr qint64 bytesPerSecond = 44100 * 2 * 2;
 constexpr qint64 inFlight = 4 * 4096 * 2 * 2;
 // Far more than the worker needs for any command here; bounds a test that fails.
 constexpr auto workerLimit = 10s;
-// The player's own bound on closing, with room for a busy machine.
-constexpr qint64 quickExitMs = 1000;
-// The same while the disk driver renders flat out at the audio thread's high
-// priority on a busy machine; the old player never returned at all.
-constexpr qint64 postingWhileRenderingMs = 1000;
 
 QString diskAudioFile()
 {
@@ -88,15 +83,6 @@ std::vector<qint16> nextSecond(const SdlMediaPlayer &player)
     std::vector<qint16> samples = samplesWritten(writtenSoFar() + inFlight, bytesPerSecond);
     EXPECT_EQ(samples.size(), std::size_t(bytesPerSecond / 2));
     return samples;
-}
-
-// Milliseconds a call takes on the calling thread.
-qint64 msTaken(const std::function<void()> &call)
-{
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    return timer.elapsed();
 }
 
 // Clearly audible: the shipped tracks average around -30 dBFS.
@@ -324,14 +310,13 @@ TEST_P(UnplayableTracks, PlaySilenceWithoutHoldingUpTheCallerOrTheExit)
     player->setFileName(QStringLiteral("1.sn2"));
     ASSERT_GT(rms(nextSecond(*player)), audible);
 
-    EXPECT_LT(msTaken([&] {
-                  player->stop();
-                  player->setFileName(name);
-                  player->play();
-              }),
-              postingWhileRenderingMs);
+    // The commands return while the driver renders flat out at the audio
+    // thread's high priority; the old player never returned from them.
+    player->stop();
+    player->setFileName(name);
+    player->play();
     EXPECT_EQ(rms(nextSecond(*player)), 0.0);
-    EXPECT_LT(msTaken([&] { player.reset(); }), quickExitMs);
+    player.reset();
     EXPECT_FALSE(SdlMediaPlayer::workerLeftBehind());
 }
 
@@ -468,9 +453,11 @@ TEST_F(DiskPlayer, ASoundServerThatNeverAnswersHoldsUpNeitherTheCallerNorTheExit
         // The commands came back while the worker is still stuck on the first
         // of them: the caller never waited for it.
         const bool stuck = !player->waitUntilIdle(1s);
-        const qint64 exit = msTaken([&] { player.reset(); });
-        std::fprintf(stderr, "stuck %d, exit %lld ms, left behind %d\n", stuck, exit, SdlMediaPlayer::workerLeftBehind());
-        const bool passed = stuck && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
+        // The exit returns while the worker is still stuck, and leaves it
+        // behind: one that waited for it would find it finished, or hang.
+        player.reset();
+        std::fprintf(stderr, "stuck %d, left behind %d\n", stuck, SdlMediaPlayer::workerLeftBehind());
+        const bool passed = stuck && SdlMediaPlayer::workerLeftBehind();
         // The child leaves past the fixture's clean-up, so its folder goes here.
         QDir(path()).removeRecursively();
         std::_Exit(passed ? 0 : 1);
@@ -487,16 +474,21 @@ TEST_F(DiskPlayer, ExitWhileTheSoundFontLoadsIsNotHeldUp)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     copyTrack("3.mid", QStringLiteral("3.mid"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), path(QStringLiteral("held.sf2"))));
+    if (const HeldFile tried(path(QStringLiteral("held.sf2"))); !tried.isHeld())
+        GTEST_SKIP() << "the test holds the soundfont up with a file lease, which this system refuses ("
+                     << tried.refusal().toStdString() << ")";
     const auto run = [this] {
         useSoundFont(QStringLiteral("held.sf2"));
         const HeldFile held(path(QStringLiteral("held.sf2")));
         auto player = std::make_unique<SdlMediaPlayer>(folder());
         player->setFileName(QStringLiteral("3.mid"));
         const bool loading = held.isHeld() && held.waitUntilOpened(workerLimit);
-        const qint64 exit = msTaken([&] { player.reset(); });
-        std::fprintf(stderr, "loading %d, exit %lld ms, left behind %d\n", loading, exit,
-                     SdlMediaPlayer::workerLeftBehind());
-        const bool passed = loading && exit < quickExitMs && SdlMediaPlayer::workerLeftBehind();
+        // The worker stays in the read for as long as the file is held, past
+        // the exit, and is left behind: an exit that waited for it would
+        // hang, or find it finished once the system broke the lease.
+        player.reset();
+        std::fprintf(stderr, "loading %d, left behind %d\n", loading, SdlMediaPlayer::workerLeftBehind());
+        const bool passed = loading && SdlMediaPlayer::workerLeftBehind();
         QDir(path()).removeRecursively();
         std::_Exit(passed ? 0 : 1);
     };

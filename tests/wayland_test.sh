@@ -15,7 +15,7 @@ set -euo pipefail
 
 qt_wayland="$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n 1)"
 source "$(dirname "$0")/support/session.sh"
-need_tools xvfb-run weston weston-debug xdotool import compare
+need_tools xvfb-run weston weston-debug xdotool import compare convert
 if [[ -z "$qt_wayland" ]]; then
     echo "Qt's Wayland plugin (qt6-wayland) is missing"
     exit 77
@@ -135,21 +135,39 @@ fi
 check "the splash is on screen for its 342 ms" eval '((${#frames[@]} == 3 && frames[1] - frames[0] >= 342))'
 check "the main window comes 342 ms after the splash" eval '((${#frames[@]} == 3 && frames[2] - frames[0] >= 342))'
 
-# A game by keyboard: Space starts it, Space stops it.
-content "$main" before
-xdotool key space
-sleep 1
-xdotool key space
-sleep 0.5
-content "$main" after-keyboard
-check "a game by keyboard changes the window" differ before after-keyboard
-# A game by mouse: "Start", then "Stop" in its place.
-click_in "$main" 52 141
-sleep 1
-click_in "$main" 52 141
-sleep 0.5
-content "$main" after-mouse
-check "a game by mouse changes the window" differ after-keyboard after-mouse
+# Whether the main window now differs from a screenshot taken before: the
+# whole of it, or the place of "Start" and "Stop" (57x25 pixels at 24, 128).
+now_differs() {
+    content "$main" now
+    differ "$1" now
+}
+button_changed() {
+    content "$main" now
+    local shot
+    for shot in "$1" now; do
+        convert "$folder/$shot.png" -crop 57x25+24+128 +repage "$folder/$shot-button.png"
+    done
+    differ "$1-button" now-button
+}
+# A game by the given means: "Stop" shows and one more game is counted, so
+# the window changes; "Stop" then gives way to "Start".
+game_by() {
+    local how=$1
+    shift
+    content "$main" before-$how
+    "$@"
+    wait_until "a game by $how to start" now_differs before-$how
+    content "$main" running-$how
+    "$@"
+    wait_until "a game by $how to stop" button_changed running-$how
+    content "$main" after-$how
+}
+# By keyboard: Space starts it, Space stops it.
+game_by keyboard xdotool key space
+check "a game by keyboard changes the window" differ before-keyboard after-keyboard
+# By mouse: "Start", then "Stop" in its place.
+game_by mouse click_in "$main" 52 141
+check "a game by mouse changes the window" differ before-mouse after-mouse
 
 # The pointer across a window's content, so its controls under the pointer
 # draw again: a window drawn at a size other than the one the compositor

@@ -117,6 +117,11 @@ void describeForNextFocus(QWidget *control, const QString &text)
     control->setAccessibleDescription(text);
 }
 
+void nameWithValue(QWidget *control, const QString &caption, const QString &value)
+{
+    control->setAccessibleName(caption + QLatin1Char(' ') + value);
+}
+
 void keepOutOfAccessibility(QWidget *control)
 {
     control->setProperty(keptOut, true);

@@ -17,3 +17,5 @@ void keepOutOfAccessibility(QWidget *control);
 // with its texts of three words or more, as an about box is.
 void presentAsDialog(QWidget *window);
 void describeForNextFocus(QWidget *control, const QString &text);
+// Screen readers hear a control by its caption and what it shows now.
+void nameWithValue(QWidget *control, const QString &caption, const QString &value);

@@ -1,29 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/core/gamestate.h"
 
-#include "game/core/numbertext.h"
+#include "game/core/periods.h"
 #include "gamefolder/fileerror.h"
 #include "itemfile/itemreader.h"
 #include "itemfile/itemwriter.h"
 
-GameState::GameState(const GameFolder &folder, const QLocale &locale, QObject *parent)
+GameState::GameState(const GameFolder &folder, TimerService &timers, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
-    , m_locale(locale)
+    , Timer1(timers.startPeriodic(reelPeriod(Reel::Left), [this] { Timer1_Timer(); }))
+    , Timer2(timers.startPeriodic(reelPeriod(Reel::Middle), [this] { Timer2_Timer(); }))
+    , Timer3(timers.startPeriodic(reelPeriod(Reel::Right), [this] { Timer3_Timer(); }))
+    , Timer4(timers.startPeriodic(idleTimerPeriod, {}))
+    , Timer5(timers.startPeriodic(averageRefreshPeriod, [this] { Timer5_Timer(); }))
 {
 }
 
+GameState::~GameState() = default;
+
 void GameState::start()
 {
-    setLastScore(text(0));
-    setRunningFlag(QStringLiteral("1"));
-    setGames(text(number(m_games) + 1));
+    setLastScore(QStringLiteral("0"));
+    setRunning(true);
+    ++m_games;
+    emit gamesChanged(m_games);
 }
 
 void GameState::stop()
 {
-    setLastScore(digit(Reel::Left) + digit(Reel::Middle) + digit(Reel::Right));
-    setRunningFlag(QStringLiteral("0"));
+    setLastScore(QString::number(digit(Reel::Left)) + QString::number(digit(Reel::Middle))
+                 + QString::number(digit(Reel::Right)));
+    setRunning(false);
 
     ItemWriter writer(m_folder, scoreFileName);
     writer.write(m_lastScore);
@@ -31,7 +39,7 @@ void GameState::stop()
     // that it outlasts a power cut.
     writer.commit();
 
-    m_total = text(number(m_total) + scoreReadBack());
+    m_total += scoreReadBack();
     emit totalChanged(m_total);
 }
 
@@ -46,49 +54,48 @@ double GameState::scoreReadBack() const
     throw FileError(FileError::Kind::NotANumber, scoreFileName);
 }
 
-void GameState::refreshAverage()
+void GameState::Timer1_Timer()
 {
-    const double games = number(m_games);
-    if (games <= 1)
+    drawFace(Reel::Left);
+}
+
+void GameState::Timer2_Timer()
+{
+    drawFace(Reel::Middle);
+}
+
+void GameState::Timer3_Timer()
+{
+    drawFace(Reel::Right);
+}
+
+// The average counts every game started, the running one included, and
+// waits for a second game.
+void GameState::Timer5_Timer()
+{
+    if (m_games <= 1)
         return;
-    // Runs four times a second; tell the window only when the text changes.
-    const QString average = text(number(m_total) / games);
+    // Runs four times a second; tell only a change.
+    const double average = m_total / m_games;
     if (average != m_average) {
         m_average = average;
         emit averageChanged(m_average);
     }
 }
 
-std::optional<int> GameState::drawFace(Reel reel)
+void GameState::drawFace(Reel reel)
 {
-    if (!isRunning())
-        return std::nullopt;
+    if (!m_running)
+        return;
     const int face = m_generator.nextFace();
-    m_digits[index(reel)] = QString::number(face);
-    emit digitChanged(reel, m_digits[index(reel)]);
-    return face;
+    m_digits[index(reel)] = face;
+    emit faceDrawn(reel, face);
 }
 
-QString GameState::text(double number) const
+void GameState::setRunning(bool running)
 {
-    return numberToText(number, m_locale);
-}
-
-double GameState::number(const QString &text) const
-{
-    return textToNumber(text, m_locale);
-}
-
-void GameState::setRunningFlag(const QString &flag)
-{
-    m_runningFlag = flag;
-    emit runningFlagChanged(m_runningFlag);
-}
-
-void GameState::setGames(const QString &games)
-{
-    m_games = games;
-    emit gamesChanged(m_games);
+    m_running = running;
+    emit runningChanged(m_running);
 }
 
 void GameState::setLastScore(const QString &score)

@@ -11,8 +11,3 @@ QString numberToText(double number, const QLocale &locale)
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return plain.toString(number, 'g', significantDigits);
 }
-
-double textToNumber(const QString &text, const QLocale &locale)
-{
-    return locale.toDouble(text);
-}

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-// How often the main window's timers tick.
+// How often the game's timers tick.
 constexpr std::chrono::milliseconds reelPeriod(Reel reel)
 {
     using namespace std::chrono_literals;
@@ -13,5 +13,5 @@ constexpr std::chrono::milliseconds reelPeriod(Reel reel)
 }
 
 constexpr std::chrono::milliseconds averageRefreshPeriod{250};
-// The main window has always run one more timer, with nothing to do.
+// The game has always run one more timer, with nothing to do.
 constexpr std::chrono::milliseconds idleTimerPeriod{250};

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/form1.h"
 
-#include "game/core/periods.h"
+#include "game/core/numbertext.h"
 #include "game/windows/secondarywindows.h"
-#include "gamefolder/picturerequest.h"
 #include "music/core/mediaplayer.h"
 #include "music/core/trackchoice.h"
 #include "widgets/accessibility.h"
@@ -33,19 +32,25 @@ struct HiddenLabel
     QString (*caption)(const GameState &game, const ActiveScheme &scheme);
 };
 
+// Numbers are shown in the user's regional format.
+QString shown(double number)
+{
+    return numberToText(number, QLocale());
+}
+
 const HiddenLabel hiddenLabels[] = {
-    {"Label1", [](const GameState &game, const ActiveScheme &) { return game.runningFlag(); }},
+    {"Label1", [](const GameState &game, const ActiveScheme &) { return QString::number(int(game.isRunning())); }},
     {"Label2", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(1); }},
     {"Label3", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(2); }},
     {"Label4", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(3); }},
     {"Label5", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(4); }},
     {"Label6", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(5); }},
     {"Label7", [](const GameState &, const ActiveScheme &scheme) { return scheme.face(6); }},
-    {"Label12", [](const GameState &game, const ActiveScheme &) { return game.total(); }},
+    {"Label12", [](const GameState &game, const ActiveScheme &) { return shown(game.total()); }},
     {"Label13", [](const GameState &, const ActiveScheme &) { return Form1::tr("Celkový počet bodů:"); }},
-    {"Label14", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Left); }},
-    {"Label15", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Middle); }},
-    {"Label16", [](const GameState &game, const ActiveScheme &) { return game.digit(Reel::Right); }},
+    {"Label14", [](const GameState &game, const ActiveScheme &) { return QString::number(game.digit(Reel::Left)); }},
+    {"Label15", [](const GameState &game, const ActiveScheme &) { return QString::number(game.digit(Reel::Middle)); }},
+    {"Label16", [](const GameState &game, const ActiveScheme &) { return QString::number(game.digit(Reel::Right)); }},
 };
 
 // A caption of the statistics: yellow small bold Arial with no background.
@@ -57,24 +62,6 @@ QLabel *makeStatisticLabel(QWidget *parent, const char *name, QRect rect, const 
     return label;
 }
 
-std::size_t reelIndex(Reel reel)
-{
-    return static_cast<std::size_t>(reel);
-}
-
-// A reel that stretches its picture gets it scaled to its size (in device
-// pixels) once, when it is decoded, instead of at every paint.
-QSize reelPictureSize(const PictureBox *box)
-{
-    return box->sizing() == PictureBox::Sizing::Natural ? QSize() : box->size() * box->devicePixelRatioF();
-}
-
-// Screen readers hear a control by its caption and what it shows now.
-void nameWithValue(QWidget *control, const QString &caption, const QString &value)
-{
-    control->setAccessibleName(caption + QLatin1Char(' ') + value);
-}
-
 } // namespace
 
 Form1::Form1(const GameFolder &folder, TimerService &timers, Launcher &launcher, RegistryStore &registry,
@@ -82,7 +69,7 @@ Form1::Form1(const GameFolder &folder, TimerService &timers, Launcher &launcher,
     : FormWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_launcher(launcher)
     , m_registry(registry)
-    , m_game(folder)
+    , m_game(folder, timers)
     , m_scheme(folder)
     , MediaPlayer1(std::move(player))
     , m_windows(std::make_unique<SecondaryWindows>())
@@ -94,7 +81,6 @@ Form1::Form1(const GameFolder &folder, TimerService &timers, Launcher &launcher,
 
     buildControls();
     connectState();
-    startTimers(timers);
 }
 
 Form1::~Form1() = default;
@@ -114,16 +100,16 @@ void Form1::buildControls()
     using Sizing = PictureBox::Sizing;
     Image4 = makePictureBox(this, "Image4", twipsRect(0, 0, 9600, 6750), Sizing::Natural,
                             QStringLiteral(":/background.jpg"));
-    Image1 = makePictureBox(this, "Image1", twipsRect(360, 120, 1575, 1635), Sizing::Stretch,
-                            QStringLiteral(":/game/kostka1.jpg"));
-    Image3 = makePictureBox(this, "Image3", twipsRect(3720, 120, 1575, 1635), Sizing::Stretch,
-                            QStringLiteral(":/game/kostka5.jpg"));
+    PictureBox *Image1 = makePictureBox(this, "Image1", twipsRect(360, 120, 1575, 1635), Sizing::Stretch,
+                                        QStringLiteral(":/game/kostka1.jpg"));
+    PictureBox *Image3 = makePictureBox(this, "Image3", twipsRect(3720, 120, 1575, 1635), Sizing::Stretch,
+                                        QStringLiteral(":/game/kostka5.jpg"));
     makeOutline(this, "Shape1", twipsRect(360, 120, 1575, 1650));
     makeOutline(this, "Shape3", twipsRect(3720, 120, 1575, 1650));
     Label8 = makeStatisticLabel(this, "Label8", twipsRect(360, 2520, 1215, 375), tr("Počet her:"));
     Label9 = makeStatisticLabel(this, "Label9", twipsRect(1200, 2520, 615, 135), QStringLiteral("0"));
-    Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
-                            QStringLiteral(":/game/kostka2.jpg"));
+    PictureBox *Image2 = makePictureBox(this, "Image2", twipsRect(2040, 120, 1575, 1635), Sizing::Stretch,
+                                        QStringLiteral(":/game/kostka2.jpg"));
     makeOutline(this, "Shape2", twipsRect(2040, 120, 1575, 1650));
     Label10 = makeStatisticLabel(this, "Label10", twipsRect(2640, 2520, 615, 375), QStringLiteral("0"));
     Label11 = makeStatisticLabel(this, "Label11", twipsRect(1680, 2520, 1335, 135), tr("Počet bodů:"));
@@ -147,10 +133,7 @@ void Form1::buildControls()
     // are not announced again; the background and the cloud only decorate.
     for (QWidget *unheard : std::initializer_list<QWidget *>{Label8, Label11, Label17, Image4, Image5})
         keepOutOfAccessibility(unheard);
-    // The designed pictures.
-    nameReel(Reel::Left, 1);
-    nameReel(Reel::Middle, 2);
-    nameReel(Reel::Right, 5);
+    m_reels.emplace(m_scheme, ReelPictures::Boxes{Image1, Image2, Image3}, std::array{1, 2, 5});
 
     Command1 = makeButton(this, "Command1", twipsRect(360, 1920, 855, 375), tr("Start"));
     setFirstFocus(Command1);
@@ -190,32 +173,40 @@ void Form1::connectState()
     // after Space plays game after game and never presses the covered "Start".
     // "Start" takes the focus before "Stop" hides: a button that hides with
     // the focus hands it to the next one in the Tab order first.
-    connect(&m_game, &GameState::runningFlagChanged, this, [this] {
+    connect(&m_game, &GameState::runningChanged, this, [this] {
         if (m_game.isRunning()) {
             Command2->show();
             Command2->setFocus();
         } else {
             // The result is heard with "Start" as it takes the focus.
             describeForNextFocus(Command1, tr("%1, %2, %3: %4 bodů")
-                                               .arg(m_game.digit(Reel::Left), m_game.digit(Reel::Middle),
-                                                    m_game.digit(Reel::Right), m_game.lastScore()));
+                                               .arg(m_game.digit(Reel::Left))
+                                               .arg(m_game.digit(Reel::Middle))
+                                               .arg(m_game.digit(Reel::Right))
+                                               .arg(m_game.lastScore()));
             Command1->setFocus();
             Command2->hide();
         }
     });
-    const auto showNumber = [this](void (GameState::*changed)(const QString &), QLabel *number, QLabel *caption) {
+    // Each number is heard with its caption.
+    const auto show = [](QLabel *number, QLabel *caption) {
         nameWithValue(number, caption->text(), number->text());
-        connect(&m_game, changed, number, [number, caption](const QString &value) {
+        return [number, caption](const QString &value) {
             number->setText(value);
             nameWithValue(number, caption->text(), value);
-        });
+        };
     };
-    showNumber(&GameState::gamesChanged, Label9, Label8);
-    showNumber(&GameState::lastScoreChanged, Label10, Label11);
-    showNumber(&GameState::averageChanged, Label18, Label17);
-    for (auto changed : {&GameState::runningFlagChanged, &GameState::totalChanged})
-        connect(&m_game, changed, this, &Form1::refreshHiddenLabels);
-    connect(&m_game, &GameState::digitChanged, this, &Form1::refreshHiddenLabels);
+    connect(&m_game, &GameState::gamesChanged, Label9,
+            [show = show(Label9, Label8)](int games) { show(shown(games)); });
+    connect(&m_game, &GameState::lastScoreChanged, Label10, show(Label10, Label11));
+    connect(&m_game, &GameState::averageChanged, Label18,
+            [show = show(Label18, Label17)](double average) { show(shown(average)); });
+    connect(&m_game, &GameState::faceDrawn, this, [this](Reel reel, int face) {
+        m_reels->showDrawn(reel, face);
+        refreshHiddenLabels();
+    });
+    connect(&m_game, &GameState::runningChanged, this, &Form1::refreshHiddenLabels);
+    connect(&m_game, &GameState::totalChanged, this, &Form1::refreshHiddenLabels);
     connect(&m_scheme, &ActiveScheme::faceChanged, this, &Form1::refreshHiddenLabels);
 }
 
@@ -223,15 +214,6 @@ void Form1::refreshHiddenLabels()
 {
     for (std::size_t i = 0; i < m_hiddenLabels.size(); ++i)
         m_hiddenLabels[i]->setText(hiddenLabels[i].caption(m_game, m_scheme));
-}
-
-void Form1::startTimers(TimerService &timers)
-{
-    Timer1 = timers.startPeriodic(reelPeriod(Reel::Left), [this] { Timer1_Timer(); });
-    Timer2 = timers.startPeriodic(reelPeriod(Reel::Middle), [this] { Timer2_Timer(); });
-    Timer3 = timers.startPeriodic(reelPeriod(Reel::Right), [this] { Timer3_Timer(); });
-    Timer4 = timers.startPeriodic(idleTimerPeriod, {});
-    Timer5 = timers.startPeriodic(averageRefreshPeriod, [this] { Timer5_Timer(); });
 }
 
 const QImage &Form1::backgroundPicture() const
@@ -251,20 +233,9 @@ void Form1::Form_Load()
 {
     MediaPlayer1->setFileName(TrackChoice::restore(m_scheme.folder()));
     m_scheme.restore();
-    // A picture that cannot be loaded leaves the designed one; an empty name empties the reel.
-    const auto showFirst = [this](Reel reel, int faceNumber) {
-        const QString file = m_scheme.face(faceNumber);
-        askReelPicture(reel, file, [this, reel, faceNumber, file](const std::optional<QImage> &picture) {
-            if (!picture)
-                return;
-            reelBox(reel)->setPicture(*picture);
-            m_reelFiles[reelIndex(reel)] = file;
-            nameReel(reel, faceNumber);
-        });
-    };
-    showFirst(Reel::Left, 5);
-    showFirst(Reel::Middle, 3);
-    showFirst(Reel::Right, 6);
+    m_reels->showFirst(Reel::Left, 5);
+    m_reels->showFirst(Reel::Middle, 3);
+    m_reels->showFirst(Reel::Right, 6);
 }
 
 void Form1::Command1_Click()
@@ -316,85 +287,12 @@ void Form1::Command7_Click()
     m_windows->music.showOrRaise([this] { return new Form5(m_scheme.folder(), *MediaPlayer1, this); });
 }
 
-void Form1::Timer1_Timer()
-{
-    tickReel(Reel::Left);
-}
-
-void Form1::Timer2_Timer()
-{
-    tickReel(Reel::Middle);
-}
-
-void Form1::Timer3_Timer()
-{
-    tickReel(Reel::Right);
-}
-
-void Form1::Timer5_Timer()
-{
-    m_game.refreshAverage();
-}
-
 void Form1::Label19_Click()
 {
-    setReelSizing(PictureBox::Sizing::Natural);
+    m_reels->setSizing(PictureBox::Sizing::Natural);
 }
 
 void Form1::Label20_Click()
 {
-    setReelSizing(PictureBox::Sizing::Stretch);
-}
-
-// A picture still being decoded leaves the reel as it is until it is shown.
-void Form1::tickReel(Reel reel)
-{
-    if (const auto face = m_game.drawFace(reel)) {
-        showReelFile(reel, m_reelFiles[reelIndex(reel)].emplace(m_scheme.face(*face)));
-        nameReel(reel, *face);
-    }
-}
-
-// A reel shows nothing for a picture it cannot load; the drawn digit stands.
-void Form1::showReelFile(Reel reel, const QString &file)
-{
-    askReelPicture(reel, file, [box = reelBox(reel)](const std::optional<QImage> &picture) {
-        box->setPicture(picture.value_or(QImage()));
-    });
-}
-
-void Form1::askReelPicture(Reel reel, const QString &file, const PictureRequest::Answer &answer)
-{
-    PictureBox *box = reelBox(reel);
-    m_reelRequests[reelIndex(reel)].ask(m_scheme.folder(), file, reelPictureSize(box), box->devicePixelRatioF(), answer);
-}
-
-// A reel is announced with the face it stands on, even when its picture is blank.
-void Form1::nameReel(Reel reel, int face)
-{
-    const QString reelNames[] = {tr("Levá kostka:"), tr("Prostřední kostka:"), tr("Pravá kostka:")};
-    nameWithValue(reelBox(reel), reelNames[reelIndex(reel)], QString::number(face));
-}
-
-PictureBox *Form1::reelBox(Reel reel) const
-{
-    switch (reel) {
-    case Reel::Left:
-        return Image1;
-    case Reel::Middle:
-        return Image2;
-    case Reel::Right:
-        return Image3;
-    }
-    return nullptr;
-}
-
-// The file a reel shows is read again at the size the new mode draws it.
-void Form1::setReelSizing(PictureBox::Sizing sizing)
-{
-    for (Reel reel : {Reel::Left, Reel::Middle, Reel::Right}) {
-        reelBox(reel)->setSizing(sizing);
-        if (const auto &file = m_reelFiles[reelIndex(reel)])
-            showReelFile(reel, *file);
-    }
+    m_reels->setSizing(PictureBox::Sizing::Stretch);
 }

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "game/core/gamestate.h"
-#include "gamefolder/picturerequest.h"
+#include "game/windows/reelpictures.h"
 #include "platform/nativepath.h"
 #include "platform/timerservice.h"
 #include "schemes/core/activescheme.h"
 #include "widgets/formwindow.h"
-#include "widgets/picturebox.h"
 
-#include <array>
 #include <vector>
 #include <memory>
 #include <optional>
@@ -24,7 +22,8 @@ class RegistryStore;
 struct SecondaryWindows;
 
 // The main window: three reels, the command buttons and the statistics. It
-// owns the game state, the active scheme, the background picture and the
+// owns the game, which runs on the timers it is handed, and shows what the
+// game tells it; it owns the active scheme, the background picture and the
 // media player, and opens every other window, handing each what it uses.
 class Form1 : public FormWindow
 {
@@ -50,7 +49,6 @@ private:
     void buildControls();
     void connectState();
     void refreshHiddenLabels();
-    void startTimers(TimerService &timers);
 
     void Form_Load() override;
     void Command1_Click();
@@ -61,32 +59,16 @@ private:
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer5_Timer();
     void Label19_Click();
     void Label20_Click();
-
-    void tickReel(Reel reel);
-    void showReelFile(Reel reel, const QString &file);
-    void askReelPicture(Reel reel, const QString &file, const PictureRequest::Answer &answer);
-    PictureBox *reelBox(Reel reel) const;
-    void setReelSizing(PictureBox::Sizing sizing);
-    void nameReel(Reel reel, int face);
 
     Launcher &m_launcher;
     RegistryStore &m_registry;
     GameState m_game;
     ActiveScheme m_scheme;
 
-    PictureBox *Image1 = nullptr;
-    PictureBox *Image2 = nullptr;
-    PictureBox *Image3 = nullptr;
     PictureBox *Image4 = nullptr;
-    // The picture file each reel shows; none while it shows its designed picture.
-    std::array<std::optional<QString>, 3> m_reelFiles;
-    std::array<PictureRequest, 3> m_reelRequests;
+    std::optional<ReelPictures> m_reels;
     std::vector<QLabel *> m_hiddenLabels;
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
@@ -102,12 +84,6 @@ private:
     QPushButton *Command5 = nullptr;
     QPushButton *Command6 = nullptr;
     QPushButton *Command7 = nullptr;
-
-    std::unique_ptr<TimerService::Timer> Timer1;
-    std::unique_ptr<TimerService::Timer> Timer2;
-    std::unique_ptr<TimerService::Timer> Timer3;
-    std::unique_ptr<TimerService::Timer> Timer4;
-    std::unique_ptr<TimerService::Timer> Timer5;
 
     std::unique_ptr<MediaPlayer> MediaPlayer1;
     // Last, so the windows it keeps go before anything they were handed.

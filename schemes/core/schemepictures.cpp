@@ -2,7 +2,6 @@
 #include "schemes/core/schemepictures.h"
 
 #include "gamefolder/fileerror.h"
-#include "gamefolder/picturedecoder.h"
 #include "gamefolder/picturefile.h"
 #include "gamefolder/regularfile.h"
 #include "schemes/core/schemeerror.h"

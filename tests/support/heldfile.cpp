@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,14 +28,21 @@ void passOn(int)
 
 HeldFile::HeldFile(const QString &fileName)
 {
-    if (signalled[0] < 0 && ::pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0)
+    const auto refused = [this](const char *step) {
+        m_refusal = QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    if (signalled[0] < 0 && ::pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0) {
+        refused("pipe");
         return;
+    }
     struct sigaction action = {};
     action.sa_handler = passOn;
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGIO, &action, nullptr);
     m_file = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC);
     m_held = m_file >= 0 && ::fcntl(m_file, F_SETLEASE, F_WRLCK) == 0;
+    if (!m_held)
+        refused(m_file < 0 ? "open" : "a write lease");
 }
 
 HeldFile::~HeldFile()

@@ -8,7 +8,9 @@
 // A file whose opening the test holds up: a write lease on it makes whoever
 // opens it, this process included, wait in `open` until the lease is given
 // up, when this object goes (or the system's lease-break time, 45 s, is up).
-// The file must exist and belong to the test's user.
+// The file must exist and belong to the test's user. Where the system allows
+// no leases (fs.leases-enable off, some file systems, some containers) the
+// file is not held, and refusal() says why, so the test can skip.
 class HeldFile
 {
 public:
@@ -19,6 +21,8 @@ public:
 
     // Whether the lease was granted.
     bool isHeld() const;
+    // Why not, when it was not.
+    const QString &refusal() const { return m_refusal; }
     // Waits at most `limit` for someone to try to open the file, and says
     // whether someone did: that one now waits.
     bool waitUntilOpened(std::chrono::milliseconds limit) const;
@@ -26,4 +30,5 @@ public:
 private:
     int m_file = -1;
     bool m_held = false;
+    QString m_refusal;
 };
