@@ -8,7 +8,7 @@
 set -euo pipefail
 
 bus_launcher=/usr/libexec/at-spi-bus-launcher
-source "$(dirname "$0")/support/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 need_tools xvfb-run openbox xdotool xprop dbus-run-session "$bus_launcher"
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "pyatspi is missing"

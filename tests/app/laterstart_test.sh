@@ -9,7 +9,7 @@
 #   laterstart_test.sh PROGRAM SHIPPED_GAME_FOLDER
 set -euo pipefail
 
-source "$(dirname "$0")/support/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 need_tools xvfb-run dbus-run-session openbox xdotool xprop xev xmessage python3
 if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
     PIKOL_TEST_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"

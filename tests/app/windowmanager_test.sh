@@ -8,7 +8,7 @@
 #   windowmanager_test.sh PROGRAM SHIPPED_GAME_FOLDER
 set -euo pipefail
 
-source "$(dirname "$0")/support/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 need_tools xvfb-run openbox xdotool xprop
 if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
     PIKOL_TEST_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"

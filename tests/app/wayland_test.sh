@@ -14,7 +14,7 @@
 set -euo pipefail
 
 qt_wayland="$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n 1)"
-source "$(dirname "$0")/support/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 need_tools xvfb-run weston weston-debug xdotool import compare convert
 if [[ -z "$qt_wayland" ]]; then
     echo "Qt's Wayland plugin (qt6-wayland) is missing"

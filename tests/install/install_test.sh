@@ -8,7 +8,7 @@
 #   install_test.sh reproducible BUILD_FOLDER
 set -euo pipefail
 
-repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 stage() {
     local build=$1
