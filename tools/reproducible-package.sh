@@ -18,7 +18,9 @@
 #   cores        all                     one (taskset)
 #   file order   the file system's       shuffled anew at every listing of a
 #                                        folder (disorderfs)
-#   kernel       the machine's           one that calls itself 2.6 (setarch)
+#   kernel       the machine's           one that calls itself 2.6, on a
+#                                        32-bit machine (setarch linux32:
+#                                        i686 on amd64)
 #   addresses    randomised, as the      the same at every start, not
 #                machine has them        randomised (setarch)
 #
@@ -88,7 +90,7 @@ builds[first]=$!
         setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env -i PATH="$PATH" HOME="$work/second-home" USER=nobody LOGNAME=nobody \
         TZ=Pacific/Kiritimati LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 LANGUAGE=cs \
-        faketime -m -f +398d taskset -c 0 setarch "$(uname -m)" --uname-2.6 --addr-no-randomize \
+        faketime -m -f +398d taskset -c 0 setarch linux32 --uname-2.6 --addr-no-randomize \
         bash scripts/package.sh) >"$work/second.log" 2>&1 &
 builds[second]=$!
 
