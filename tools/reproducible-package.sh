@@ -16,12 +16,21 @@
 #   host name    the machine's           another, and another domain (a UTS
 #                                        namespace of its own)
 #   cores        all                     one (taskset)
+#   file order   the file system's       shuffled anew at every listing of a
+#                                        folder (disorderfs)
+#   kernel       the machine's           one that calls itself 2.6, on a
+#                                        32-bit machine (setarch linux32:
+#                                        i686 on amd64)
+#   addresses    randomised, as the      the same at every start, not
+#                machine has them        randomised (setarch)
 #
 # Two whole builds: not one of the tests, which compare two packings of one
 # build (ctest -R SameBytes).
 #   tools/reproducible-package.sh [WORK_FOLDER]
 # WORK_FOLDER (/var/tmp/pikol-reproducible unless given) keeps the clones,
-# the log of each build, the packages and diffoscope's report afterwards.
+# the log of each build, the packages and diffoscope's report afterwards;
+# the second clone is in WORK/second-clone/pikol, which the second build
+# sees, its files' order shuffled, as WORK/second-build-folder/pikol.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,6 +41,10 @@ if ((EUID != 0)); then
 fi
 if [[ -e "$work" ]]; then
     echo "$work is there already: remove it, or name another folder" >&2
+    exit 1
+fi
+if [[ ! -c /dev/fuse ]]; then
+    echo "there is no /dev/fuse here: disorderfs needs it to shuffle the second build's files" >&2
     exit 1
 fi
 "$repo/scripts/install-deps.sh" build run packaging reproducible
@@ -49,11 +62,20 @@ fi
 mkdir -p "$work"
 chmod 755 "$work"
 first="$work/first/pikol"
+second_clone="$work/second-clone/pikol"
 second="$work/second-build-folder/pikol"
 git -c safe.directory="$repo" clone --quiet "$repo" "$first"
-git -c safe.directory="$repo" clone --quiet "$repo" "$second"
-mkdir "$work/second-home"
-chown -R nobody:nogroup "$work/second-build-folder" "$work/second-home"
+git -c safe.directory="$repo" clone --quiet "$repo" "$second_clone"
+mkdir -p "$second" "$work/second-home"
+chown -R nobody:nogroup "$work/second-clone" "$work/second-build-folder" "$work/second-home"
+# The second build reads and writes its clone through disorderfs, which
+# lists every folder in another order each time, as the second user (it
+# checks each call against the caller's rights).
+disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$second_clone" "$second"
+unmount_second() {
+    umount "$second" 2>/dev/null || umount -l "$second" 2>/dev/null || true
+}
+trap unmount_second EXIT
 echo "Building $(git -C "$first" log -1 --format='%h, %ci') twice, side by side"
 
 declare -A builds
@@ -68,7 +90,8 @@ builds[first]=$!
         setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env -i PATH="$PATH" HOME="$work/second-home" USER=nobody LOGNAME=nobody \
         TZ=Pacific/Kiritimati LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 LANGUAGE=cs \
-        faketime -m -f +398d taskset -c 0 bash scripts/package.sh) >"$work/second.log" 2>&1 &
+        faketime -m -f +398d taskset -c 0 setarch linux32 --uname-2.6 --addr-no-randomize \
+        bash scripts/package.sh) >"$work/second.log" 2>&1 &
 builds[second]=$!
 
 failed=0
@@ -85,6 +108,7 @@ echo "Both built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) 
 packages=("$first"/build/deb/pikol_*.deb "$second"/build/deb/pikol_*.deb)
 cp "${packages[0]}" "$work/first.deb"
 cp "${packages[1]}" "$work/second.deb"
+unmount_second
 sha256sum "$work/first.deb" "$work/second.deb"
 if cmp -s "$work/first.deb" "$work/second.deb"; then
     echo "The same bytes."
