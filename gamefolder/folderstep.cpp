@@ -112,10 +112,17 @@ Outcome carryOut(const GameFolder &game, const QByteArray &list)
     return outcome;
 }
 
-Saved removeList(const GameFolder &game, const Outcome &outcome)
+Saved removeList(const GameFolder &game, const QByteArray &list, const Outcome &outcome)
 {
-    ::unlinkat(game.fd(), QFile::encodeName(FolderStep::listFileName).constData(), 0);
+    ::unlinkat(game.fd(), list.constData(), 0);
     return syncFolder(game, {}) ? outcome.saved : Saved::UntilPowerCut;
+}
+
+// A step's list, or the one list of an older version.
+bool isList(const QString &name)
+{
+    return name == FolderStep::listFileName
+        || (isUnfinishedSave(name) && finishedName(name) == FolderStep::listFileName);
 }
 
 QByteArray listLine(const char *action, const QList<QByteArray> &names)
@@ -195,7 +202,8 @@ Saved FolderStep::commit()
         list += listLine(trashAction, {QFile::encodeName(file)});
     Saved saved = Saved::ForGood;
     try {
-        FileSave save(m_game, listFileName);
+        m_list = newMarkedName(QFile::encodeName(listFileName));
+        FileSave save(m_game, QFile::decodeName(m_list));
         saved = save.commit(list);
     } catch (const FileError &) {
         // The user knows the files, not the list: the last one written is
@@ -205,7 +213,7 @@ Saved FolderStep::commit()
         throw FileError(FileError::Kind::WriteFailed, QFile::decodeName(m_files.constLast().to));
     }
     const Outcome outcome = carryOut(m_game, list);
-    const Saved removed = removeList(m_game, outcome);
+    const Saved removed = removeList(m_game, m_list, outcome);
     if (!outcome.failed.isEmpty())
         throw FileError(FileError::Kind::WriteFailed, outcome.failed);
     m_committed = true;
@@ -219,10 +227,15 @@ void finishInterruptedStep(const GameFolder &folder)
     const FolderSweep sweep(folder);
     if (!sweep.held())
         return;
-    RegularFile list(folder, FolderStep::listFileName, 1024 * 1024);
-    if (list.refusal().isEmpty()) {
+    // Every list found is a step cut short: a step under way holds the folder.
+    for (const QString &name : folder.entries({})) {
+        if (!isList(name))
+            continue;
+        RegularFile list(folder, name, 1024 * 1024);
+        if (!list.refusal().isEmpty())
+            continue;
         if (const auto bytes = list.readAll())
-            removeList(folder, carryOut(folder, *bytes));
+            removeList(folder, QFile::encodeName(name), carryOut(folder, *bytes));
     }
     removeStaleSaves(folder);
 }

@@ -16,9 +16,11 @@
 // not at all, wherever the program is stopped (killed, a power cut). Every
 // new file and folder is first written whole under a marked name (see
 // stalesaves.h); commit() then saves the list of what to put in place, does
-// it, and removes the list. At the next start finishInterruptedStep() carries
-// out a list it finds, and the marked names still left are removed. Names
-// are relative to the game folder.
+// it, and removes the list. Each step's list has a marked name of its own
+// (".pikol-step.pikol-save-a1B2c3"), so that two games committing at once
+// never take each other's. At the next start finishInterruptedStep() carries
+// out every list it finds, and the marked names still left are removed.
+// Names are relative to the game folder.
 class FolderStep
 {
 public:
@@ -55,7 +57,8 @@ public:
     // Files to be trashed that had to stay.
     const QStringList &kept() const { return m_kept; }
 
-    // The name of the list of a step under way, in the game folder.
+    // The name the lists of steps under way are marked names of, in the
+    // game folder; older versions gave their one list this name itself.
     static const QString listFileName;
 
 private:
@@ -72,10 +75,11 @@ private:
     QList<Rename> m_files;
     QStringList m_trash;
     QStringList m_kept;
+    QByteArray m_list;
     bool m_committed = false;
 };
 
-// Finishes a step that was cut short after its list was saved, then removes
+// Finishes the steps that were cut short after their lists were saved, then removes
 // the marked names left (removeStaleSaves). Only what a step can do is done:
 // a marked name takes the name it stands for, and files of the game folder go
 // to the trash. Nothing is done while another game writes in the folder:

@@ -4,6 +4,7 @@
 #include "gamefolder/stalesaves.h"
 #include "gamefolder/gamefolder.h"
 #include "support/describedcase.h"
+#include "support/hookeddiskcalls.h"
 #include "support/stoppedrun.h"
 #include "support/tempfolder.h"
 #include "support/testhome.h"
@@ -123,6 +124,37 @@ TEST_F(FolderSteps, AStartMeanwhileLeavesAStepUnderWayAlone)
     writeBytes(QStringLiteral("Obr.ini.pikol-save-a1B2c3"), "left over");
     finishInterruptedStep(GameFolder(path()));
     EXPECT_FALSE(exists(QStringLiteral("Obr.ini.pikol-save-a1B2c3")));
+}
+
+// Two games in one folder: a step of the other game that comes and goes
+// while this one is carried out leaves this one's list in place, so a stop
+// now would still be finished at the next start.
+TEST_F(FolderSteps, AnotherGamesStepLeavesThisStepsListInPlace)
+{
+    const GameFolder game(path());
+    const auto lists = [this] { return everythingBelow().filter(QStringLiteral("./.pikol-step")); };
+    FolderStep mine(game);
+    mine.write(QStringLiteral("Moje.schm"), "mine");
+    FolderStep other(game);
+    other.write(QStringLiteral("Jine.schm"), "other");
+    bool otherCommitted = false;
+    QStringList listsLeft;
+    {
+        // At this step's first disk call once its list is saved.
+        const HookedDiskCalls hooked([&] {
+            if (otherCommitted || lists().isEmpty())
+                return;
+            otherCommitted = true;
+            other.commit();
+            listsLeft = lists();
+        });
+        mine.commit();
+    }
+    ASSERT_TRUE(otherCommitted);
+    EXPECT_EQ(listsLeft.size(), 1) << listsLeft.join(u' ').toStdString();
+    EXPECT_EQ(lists(), QStringList());
+    EXPECT_EQ(readBytes(QStringLiteral("Moje.schm")), QByteArray("mine"));
+    EXPECT_EQ(readBytes(QStringLiteral("Jine.schm")), QByteArray("other"));
 }
 
 // A list in a game folder from elsewhere may say anything: only what a step

@@ -182,6 +182,9 @@ TEST_F(TwoGames, ChangingTheFolderAtOnceForAHundredRoundsLosesNothing)
                 makeScheme(game, made, pictures());
                 if (game.exists(madeBefore))
                     deleteScheme(game, madeBefore, active);
+            } catch (const FileError &error) {
+                std::fprintf(stderr, "the other game, round %d: %s\n", round, qPrintable(error.userMessage()));
+                ::_exit(1);
             } catch (...) {
                 ::_exit(1);
             }
