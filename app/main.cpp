@@ -11,6 +11,7 @@
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
 #include "platform/charactertype.h"
+#include "platform/qtnoise.h"
 #include "platform/waylandactivation.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemeimport.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     // can show its text, and connecting to the display does not need it: the
     // configuration is read meanwhile.
     std::thread fontConfiguration(FcInit);
+    keepQtNoiseOffStderr();
     QApplication app(argc, argv);
     fontConfiguration.join();
     QApplication::setFont(windowDefaultFont());
