@@ -10,9 +10,9 @@
 # protocol error, any critical warning mutter logs and anything the program
 # writes to stderr fails it. The keyboard and the mouse come through
 # mutter's remote desktop interface on a session bus of the test's own,
-# with PipeWire for its screen cast; mutter centres every new window, so a
-# window is where its size in the protocol log puts it. Exits with 77
-# (skipped) where a tool it needs is missing.
+# with PipeWire for its screen cast; mutter centres every new window, and
+# where the pointer enters it tells exactly where. Exits with 77 (skipped)
+# where a tool it needs is missing.
 #   mutter_test.sh PROGRAM SHIPPED_GAME_FOLDER
 set -euo pipefail
 
@@ -41,10 +41,12 @@ temporary+=("$XDG_RUNTIME_DIR")
 export WAYLAND_DISPLAY=pikol-test
 # The windows are found by their Czech titles.
 export LANGUAGE=cs
-# Mutter's settings from a file of the test's own: new windows centred.
+# Mutter's settings from a file of the test's own: new windows centred, and
+# no animations, which would have a window found while it grows in.
 export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-printf '[org/gnome/mutter]\ncenter-new-windows=true\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+printf '[org/gnome/mutter]\ncenter-new-windows=true\n[org/gnome/desktop/interface]\nenable-animations=false\n' \
+    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 screen_width=1280
 screen_height=800
 
