@@ -54,7 +54,11 @@ public:
         if (!appId.isEmpty())
             xdg_activation_token_v1_set_app_id(request, appId.constData());
         xdg_activation_token_v1_commit(request);
-        while (token.isEmpty() && wl_display_roundtrip_queue(m_display, m_queue) >= 0) {
+        // The compositor answers the commit at once; a few round trips at
+        // most, so a compositor that never does cannot hold the game.
+        for (int trip = 0; token.isEmpty() && trip < 3; ++trip) {
+            if (wl_display_roundtrip_queue(m_display, m_queue) < 0)
+                break;
         }
         xdg_activation_token_v1_destroy(request);
         if (token.isEmpty())
