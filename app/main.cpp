@@ -11,6 +11,8 @@
 #include "music/core/sdlmediaplayer.h"
 #include "music/core/soundsystemmodule.h"
 #include "platform/charactertype.h"
+#include "platform/qtnoise.h"
+#include "platform/waylandactivation.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemeimport.h"
 #include "schemes/core/schemesharing.h"
@@ -38,11 +40,15 @@ int main(int argc, char *argv[])
     // can show its text, and connecting to the display does not need it: the
     // configuration is read meanwhile.
     std::thread fontConfiguration(FcInit);
+    keepQtNoiseOffStderr();
     QApplication app(argc, argv);
     fontConfiguration.join();
     QApplication::setFont(windowDefaultFont());
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));
+    // Before the first click: the press it starts with is the one a window
+    // it opens is activated for.
+    watchInputForActivation();
     // The desktop's language, from the first message on.
     const Translation translation(gameLanguage(QLocale::system().uiLanguages(), translatedLanguages()));
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/designedstate.h"
 
+#include "widgets/windowkeeping.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -20,8 +22,7 @@ void reopenAsDesigned(QWidget &window)
     window.windowHandle()->setWindowStates(Qt::WindowNoState);
     window.setWindowState(Qt::WindowNoState);
     window.setWindowModality(modality);
-    window.show();
-    window.activateWindow();
+    showInFront(window);
 }
 
 } // namespace

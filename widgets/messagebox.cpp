@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -59,14 +58,8 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::WindowActivate && m_box->isVisible())
-            bringForward(m_box);
+            bringToFront(*m_box);
         return false;
-    }
-
-    static void bringForward(QMessageBox *box)
-    {
-        box->raise();
-        box->activateWindow();
     }
 
 private:
@@ -92,7 +85,7 @@ QMessageBox *showMessage(QWidget *parent, const QString &text, QMessageBox::Icon
     keepDesignedState(*box);
     // A window that opens its message while it is being shown would be put
     // on top of it; once it is on screen, the message comes back above it.
-    QTimer::singleShot(0, box, [box] { KeepAbove::bringForward(box); });
+    bringToFrontOnceDrawn(*box);
     if (parent) {
         parent->window()->installEventFilter(new KeepAbove(box));
         // Answered, the message hands the focus back to its window.

@@ -8,6 +8,19 @@
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget &window);
 
+// Brings a shown window forward and gives it the keyboard: on Wayland with
+// an activation token for the user's last press (a compositor may refuse
+// Qt's own), elsewhere as Qt does.
+void bringToFront(QWidget &window);
+
+// Brings a window just shown forward once its first frame is drawn: a
+// compositor asked to activate a window it has not mapped yet has nothing
+// to put in front.
+void bringToFrontOnceDrawn(QWidget &window);
+
+// Shows a window and brings it forward.
+void showInFront(QWidget &window);
+
 // Brings forward and activates the last of the windows that is still shown.
 void activateNearestShown(const QList<QPointer<QWidget>> &windows);
 
@@ -31,10 +44,10 @@ public:
         if (!m_window || m_window->isHidden()) {
             m_window = make();
             m_window->setAttribute(Qt::WA_DeleteOnClose);
+            showInFront(*m_window);
+        } else {
+            bringToFront(*m_window);
         }
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
         return m_window;
     }
 

@@ -15,6 +15,7 @@ set -euo pipefail
 
 qt_wayland="$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>/dev/null | head -n 1)"
 source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../support/wayland_log.sh"
 need_tools xvfb-run weston weston-debug xdotool import compare convert
 if [[ -z "$qt_wayland" ]]; then
     echo "Qt's Wayland plugin (qt6-wayland) is missing"
@@ -69,12 +70,6 @@ window_titled() { toplevels | awk -v re="$1" '{ t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ 
 shown() { [[ -n "$(window_titled "$1")" ]]; }
 on_top() { toplevels | head -n 1 | cut -d' ' -f5- | grep -qE "$1"; }
 alive() { kill -0 "$game" 2>/dev/null; }
-# The protocol log as libwayland before 1.23 writes it: later ones put the
-# event queue's name after the time ("{Default Queue}") and name objects
-# "wl_surface#12", not "wl_surface@12".
-protocol_log() { sed -E 's/^(\[ *[0-9.]+\]) \{[^}]*\} /\1 /; s/([a-z0-9_]+|\[unknown\])#([0-9]+)/\1@\2/g' "$log"; }
-no_protocol_error() { ! protocol_log | grep -qE 'error [0-9]+:|wl_display@1\.error|fatal error'; }
-
 # Qt's title bar is 30 pixels high, its other edges 3 wide; the boxes are
 # 18 pixels wide, from the right: close, maximise, minimise.
 click_in() {
@@ -208,23 +203,6 @@ open_from() {
     wait_until "the $what" shown "$title"
     wait_until "the $what in front" on_top "$title"
 }
-# Whether the window titled so has the keyboard now, by the protocol log:
-# the last surface the keyboard entered is that window's latest one.
-keyboard_in() {
-    sed -nE 's/^\[ *[0-9.]+\] +-> xdg_wm_base@[0-9]+\.get_xdg_surface\(new id xdg_surface@([0-9]+), wl_surface@([0-9]+)\)$/surface \1 \2/p
-             s/^\[ *[0-9.]+\] +-> xdg_surface@([0-9]+)\.get_toplevel\(new id xdg_toplevel@([0-9]+)\)$/toplevel \1 \2/p
-             s/^\[ *[0-9.]+\] +-> xdg_toplevel@([0-9]+)\.set_title\("(.*)"\)$/title \1 \2/p
-             s/^\[ *[0-9.]+\] +wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+),.*/enter \1/p
-             s/^\[ *[0-9.]+\] +wl_keyboard@[0-9]+\.leave\(.*/leave/p' <(protocol_log) |
-        awk -v wanted="$1" '
-            $1 == "surface" { surface[$2] = $3 }
-            $1 == "toplevel" { toplevel[$3] = surface[$2] }
-            $1 == "title" { t = $0; sub(/^title [0-9]+ /, "", t); if (t ~ wanted) window = toplevel[$2] }
-            $1 == "enter" { focus = $2 }
-            $1 == "leave" { focus = "" }
-            END { exit !(focus != "" && focus == window) }'
-}
-
 # Brings a window forward by a click on a part of its title bar (or of its
 # lower edge) that the window in front does not cover, nor the margin around
 # it where Qt's frame takes the pointer for resizing; where the compositor
