@@ -159,21 +159,53 @@ shown() { [[ -n "$(size_of "$1")" ]]; }
 quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep -q .; }
 no_compositor_critical() { ! grep -qE 'CRITICAL|assertion' "$mutter_log"; }
 
+# Whether the pointer is now at X Y of the surface, by the protocol log,
+# to the pixel.
+pointer_is() {
+    sed -nE 's/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@([0-9]+), ([0-9.]+), ([0-9.]+)\)$/enter \1 \2 \3/p
+             s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.motion\([0-9]+, ([0-9.]+), ([0-9.]+)\)$/motion \1 \2/p
+             s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.leave\(.*/leave/p' <(protocol_log) |
+        awk -v surface="$1" -v x="$2" -v y="$3" '
+            $1 == "enter" { on = $2; px = $3; py = $4 }
+            $1 == "motion" { px = $2; py = $3 }
+            $1 == "leave" { on = "" }
+            END { exit !(on == surface && px - x < 1 && x - px < 1 && py - y < 1 && y - py < 1) }'
+}
+# Clicks at X Y of the window whose title matches, its frame's corner 0 0,
+# once the protocol log shows the pointer there: under load mutter may
+# take a move somewhere short of its place, and a click there could hit
+# the box beside the one meant. A move that lands elsewhere is made again,
+# the window found anew.
+click_at() {
+    local title=$1 x=$2 y=$3 made tries waited
+    for ((tries = 0; tries < 5; ++tries)); do
+        locate "$title"
+        ((${#geometry[@]})) || return 1
+        made=($(surface_titled "$title"))
+        input move $((geometry[0] + x)) $((geometry[1] + y))
+        for ((waited = 0; waited < 50; ++waited)); do
+            if pointer_is "${made[0]}" "$x" "$y"; then
+                input click
+                return
+            fi
+            sleep 0.1
+        done
+        unset "placed[${made[*]}]"
+    done
+    echo "the pointer never came to $x $y of the window $title"
+    return 1
+}
 # Qt's title bar is 30 pixels high, its other edges 3 wide; the boxes are
 # 18 pixels wide, from the right: close, maximise, minimise.
-click_at() { input move "$1" "$2" && sleep 0.2 && input click; }
-click_in() {
-    locate "$1"
-    click_at $((geometry[0] + 3 + $2)) $((geometry[1] + 30 + $3))
-}
+click_in() { click_at "$1" $((3 + $2)) $((30 + $3)); }
 click_box() {
-    local right
+    local width
     locate "$1"
-    right=$((geometry[0] + geometry[2]))
+    width=${geometry[2]}
     case $2 in
-    close) click_at $((right - 17)) $((geometry[1] + 15)) ;;
-    maximise) click_at $((right - 40)) $((geometry[1] + 15)) ;;
-    minimise) click_at $((right - 63)) $((geometry[1] + 15)) ;;
+    close) click_at "$1" $((width - 17)) 15 ;;
+    maximise) click_at "$1" $((width - 40)) 15 ;;
+    minimise) click_at "$1" $((width - 63)) 15 ;;
     esac
 }
 # How many frames the window has drawn.
@@ -245,8 +277,7 @@ close_back_to() {
 # The main window brought forward by a click on the left end of its title
 # bar, where a centred window narrower than it leaves it bare.
 main_forward() {
-    locate "$main"
-    click_at $((geometry[0] + 8)) $((geometry[1] + 15))
+    click_at "$main" 8 15
     wait_until "the keyboard in the main window" keyboard_in "$main"
 }
 # With the main window in front, the window is opened again from it by a
