@@ -127,9 +127,10 @@ surface_titled() {
             END { print window, line }'
 }
 # Where the pointer last came into the surface, after the log's first
-# lines, as "x y" of the surface.
+# lines, as "x y" of the surface; read as every other line of the log is,
+# whichever libwayland wrote it.
 pointer_entered() {
-    tail -n +"$(($2 + 1))" "$log" | sed -nE "s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@$1, ([0-9.]+), ([0-9.]+)\)$/\1 \2/p" | tail -n 1
+    protocol_log | tail -n +"$(($2 + 1))" | sed -nE "s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@$1, ([0-9.]+), ([0-9.]+)\)$/\1 \2/p" | tail -n 1
 }
 # Sets geometry to "x y width height" of the window whose title matches,
 # none where no such window has drawn. Mutter places new
