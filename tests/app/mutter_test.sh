@@ -156,6 +156,8 @@ locate() {
     geometry=(${placed[${made[*]}]} $size)
 }
 shown() { [[ -n "$(size_of "$1")" ]]; }
+# Whether mutter took a menu after the log's first lines.
+popup_configured() { protocol_log | tail -n +"$(($1 + 1))" | grep -qE '^\[ *[0-9.]+\] +xdg_popup@[0-9]+\.configure\('; }
 # Whether the program wrote anything but the protocol log to stderr.
 quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep -q .; }
 no_compositor_critical() { ! grep -qE 'CRITICAL|assertion' "$mutter_log"; }
@@ -287,8 +289,13 @@ mkdir "$pictures"
 temporary+=("$pictures")
 cp "$folder/kostka1.jpg" "$pictures/"
 click_in "$settings" 100 60
-input key shift F10
-sleep 1
+# Shift+F10 is held until the menu is up, as a hand holds it: mutter 48
+# lets a menu take the keyboard only while the key that opened it is down
+# or was the last one released.
+lines=$(wc -l <"$log")
+input hold shift F10
+wait_until "the scheme list's menu" popup_configured "$lines"
+input release shift F10
 input key n
 files='^Vyber jeden až šest obrázků'
 wait_until "the file dialog" shown "$files"
