@@ -56,7 +56,10 @@ wait_until "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0"
 wireplumber >"$folder/wireplumber.log" 2>&1 &
 pids+=($!)
 mutter_log="$folder/mutter.log"
-mutter --headless --wayland --no-x11 --virtual-monitor "${screen_width}x$screen_height" \
+# Mutter's own effects (a new window zooms in) ignore that setting: only
+# its debug switch ends them; mutter 48 would tell where the pointer
+# entered a window still growing.
+MUTTER_DEBUG_DISABLE_ANIMATIONS=1 mutter --headless --wayland --no-x11 --virtual-monitor "${screen_width}x$screen_height" \
     --wayland-display="$WAYLAND_DISPLAY" >"$mutter_log" 2>&1 &
 mutter_pid=$!
 disown "$mutter_pid"
