@@ -159,10 +159,12 @@ locate() {
     geometry=(${placed[${made[*]}]} $size)
 }
 shown() { [[ -n "$(size_of "$1")" ]]; }
-# Whether mutter took a menu after the log's first lines.
-popup_configured() { protocol_log | tail -n +"$(($1 + 1))" | grep -qE '^\[ *[0-9.]+\] +xdg_popup@[0-9]+\.configure\('; }
+# Whether mutter took a menu after the log's first lines. Here and below
+# grep reads to the end: with pipefail, one that quits at the first match
+# (-q) may fail the pipeline, as the command before it dies writing on.
+popup_configured() { protocol_log | tail -n +"$(($1 + 1))" | grep -E '^\[ *[0-9.]+\] +xdg_popup@[0-9]+\.configure\(' >/dev/null; }
 # Whether the program wrote anything but the protocol log to stderr.
-quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep -q .; }
+quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep . >/dev/null; }
 no_compositor_critical() { ! grep -qE 'CRITICAL|assertion' "$mutter_log"; }
 
 # Qt's title bar is 30 pixels high, its other edges 3 wide; the boxes are
