@@ -56,7 +56,10 @@ wait_until "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0"
 wireplumber >"$folder/wireplumber.log" 2>&1 &
 pids+=($!)
 mutter_log="$folder/mutter.log"
-mutter --headless --wayland --no-x11 --virtual-monitor "${screen_width}x$screen_height" \
+# Mutter's own effects (a new window zooms in) ignore that setting: only
+# its debug switch ends them; mutter 48 would tell where the pointer
+# entered a window still growing.
+MUTTER_DEBUG_DISABLE_ANIMATIONS=1 mutter --headless --wayland --no-x11 --virtual-monitor "${screen_width}x$screen_height" \
     --wayland-display="$WAYLAND_DISPLAY" >"$mutter_log" 2>&1 &
 mutter_pid=$!
 disown "$mutter_pid"
@@ -127,9 +130,10 @@ surface_titled() {
             END { print window, line }'
 }
 # Where the pointer last came into the surface, after the log's first
-# lines, as "x y" of the surface.
+# lines, as "x y" of the surface; read as every other line of the log is,
+# whichever libwayland wrote it.
 pointer_entered() {
-    tail -n +"$(($2 + 1))" "$log" | sed -nE "s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@$1, ([0-9.]+), ([0-9.]+)\)$/\1 \2/p" | tail -n 1
+    protocol_log | tail -n +"$(($2 + 1))" | sed -nE "s/^\[ *[0-9.]+\] +wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@$1, ([0-9.]+), ([0-9.]+)\)$/\1 \2/p" | tail -n 1
 }
 # Sets geometry to "x y width height" of the window whose title matches,
 # none where no such window has drawn. Mutter places new
@@ -155,8 +159,12 @@ locate() {
     geometry=(${placed[${made[*]}]} $size)
 }
 shown() { [[ -n "$(size_of "$1")" ]]; }
+# Whether mutter took a menu after the log's first lines. Here and below
+# grep reads to the end: with pipefail, one that quits at the first match
+# (-q) may fail the pipeline, as the command before it dies writing on.
+popup_configured() { protocol_log | tail -n +"$(($1 + 1))" | grep -E '^\[ *[0-9.]+\] +xdg_popup@[0-9]+\.configure\(' >/dev/null; }
 # Whether the program wrote anything but the protocol log to stderr.
-quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep -q .; }
+quiet() { ! grep -v '^\[ *[0-9.]*\]' "$log" | grep . >/dev/null; }
 no_compositor_critical() { ! grep -qE 'CRITICAL|assertion' "$mutter_log"; }
 
 # Whether the pointer is now at X Y of the surface, by the protocol log,
@@ -317,8 +325,13 @@ mkdir "$pictures"
 temporary+=("$pictures")
 cp "$folder/kostka1.jpg" "$pictures/"
 click_in "$settings" 100 60
-input key shift F10
-sleep 1
+# Shift+F10 is held until the menu is up, as a hand holds it: mutter 48
+# lets a menu take the keyboard only while the key that opened it is down
+# or was the last one released.
+lines=$(wc -l <"$log")
+input hold shift F10
+wait_until "the scheme list's menu" popup_configured "$lines"
+input release shift F10
 input key n
 files='^Vyber jeden až šest obrázků'
 wait_until "the file dialog" shown "$files"

@@ -7,6 +7,8 @@
 #   move X Y      the pointer to X Y of the monitor
 #   click         the left button pressed and released
 #   key NAME...   keys pressed in order and released in reverse ("shift F10")
+#   hold NAME...  keys pressed in order and left down
+#   release NAME... keys released in reverse order
 #   type TEXT     the characters of the text, one after another
 import sys
 import time
@@ -65,6 +67,12 @@ def main():
         elif words[0] == "key":
             for name in words[1:]:
                 session.NotifyKeyboardKeysym(keysym(name), True)
+            for name in reversed(words[1:]):
+                session.NotifyKeyboardKeysym(keysym(name), False)
+        elif words[0] == "hold":
+            for name in words[1:]:
+                session.NotifyKeyboardKeysym(keysym(name), True)
+        elif words[0] == "release":
             for name in reversed(words[1:]):
                 session.NotifyKeyboardKeysym(keysym(name), False)
         elif words[0] == "type":

@@ -6,7 +6,9 @@
 # event queue's name after the time ("{Default Queue}") and name objects
 # "wl_surface#12", not "wl_surface@12".
 protocol_log() { sed -E 's/^(\[ *[0-9.]+\]) \{[^}]*\} /\1 /; s/([a-z0-9_]+|\[unknown\])#([0-9]+)/\1@\2/g' "$log"; }
-no_protocol_error() { ! protocol_log | grep -qE 'error [0-9]+:|wl_display@1\.error|fatal error'; }
+# grep reads to the end: with pipefail, one that quit at the first match
+# (-q) could fail the pipeline, as sed dies writing on, and hide the error.
+no_protocol_error() { ! protocol_log | grep -E 'error [0-9]+:|wl_display@1\.error|fatal error' >/dev/null; }
 
 # Whether the window titled so has the keyboard now, by the protocol log:
 # the last surface the keyboard entered is that window's latest one.
