@@ -12,6 +12,9 @@ public:
     {
         if (tick)
             QObject::connect(&m_timer, &QTimer::timeout, std::move(tick));
+        // Qt's default, a coarse timer, may tick up to 5 % early; a precise
+        // one never ticks before its period is up.
+        m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.start(period);
     }
 
