@@ -195,10 +195,12 @@ try_boxes() {
 try_boxes "main window" "$main"
 check "the main window keeps its designed size" eval '[[ "$(window_titled "$main" | cut -d" " -f3,4)" == "$designed" ]]'
 
-# Opens a window by a click at a point of another window's content and
-# waits for it to come in front.
+# Opens a window by a click at a point of another window's content, that
+# window brought forward first (weston places windows where it likes, and
+# one opened again stays behind), and waits for it to come in front.
 open_from() {
     local what=$1 opener=$2 x=$3 y=$4 title=$5
+    on_top "$opener" || bring_forward "$opener"
     click_in "$opener" "$x" "$y"
     wait_until "the $what" shown "$title"
     wait_until "the $what in front" on_top "$title"
