@@ -49,18 +49,18 @@ GameFolder folderOf(const QFileInfo &file)
 // A shared file says the format it is written in, for the Pikol that reads
 // it: one of a later format is told apart from a damaged file.
 constexpr int sharedFileFormat = 1;
-constexpr QLatin1StringView formatComment("Pikol shared scheme, format ");
+constexpr QByteArrayView formatComment("Pikol shared scheme, format ");
 
 QByteArray formatMark()
 {
-    return QByteArray(formatComment.data(), formatComment.size()) + QByteArray::number(sharedFileFormat);
+    return formatComment.toByteArray() + QByteArray::number(sharedFileFormat);
 }
 
 // The format the comment says; any other comment, or none, is an archive
 // zipped by other hands, read as this format.
 int formatOf(const QByteArray &comment)
 {
-    if (!comment.startsWith(QByteArrayView(formatComment.data(), formatComment.size())))
+    if (!comment.startsWith(formatComment))
         return sharedFileFormat;
     bool number = false;
     const int format = comment.mid(formatComment.size()).trimmed().toInt(&number);
