@@ -77,6 +77,9 @@ esac
 pids+=($!)
 until [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]]; do sleep 0.1; done
 
+# protocol_log: the log in one form, whatever libwayland's release.
+source "$repo/tests/support/wayland_log.sh"
+
 # The times, in microseconds, from the exec to the first commit with a
 # buffer of the window titled so, and, once it has come, to the program
 # taking that window down (its toplevel or surface destroyed, or its buffer
@@ -84,7 +87,7 @@ until [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]]; do sleep 0.1; done
 # of microseconds.
 window_times() {
     local title=$1 log=$2 started=$3
-    sed -nE 's/^\[ *([0-9]+)\.([0-9]{3})\] +(.*)$/\1\2 \3/p' "$log" |
+    protocol_log | sed -nE 's/^\[ *([0-9]+)\.([0-9]{3})\] +(.*)$/\1\2 \3/p' |
         awk -v title="$title" -v started="$started" '
             function since(t) { return (t - started + 4294967296) % 4294967296 }
             / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH) }
