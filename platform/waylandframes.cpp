@@ -46,7 +46,8 @@ bool compositorDrawsFrames()
 }
 
 FramesLeftToCompositor::FramesLeftToCompositor()
-    : FramesLeftToCompositor(compositorDrawsFrames())
+    // Qt 6.8 prepares no EGL support before a window needs it.
+    : FramesLeftToCompositor(QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && compositorDrawsFrames())
 {
 }
 

@@ -5,9 +5,10 @@
 
 // Where the compositor draws the windows' frames itself (it offers the
 // xdg-decoration protocol, as KWin and sway do), Qt's own title bars never
-// show, yet Qt 6.4 prepares its EGL support before the first window only to
-// ask it whether it may draw them: Mesa's software renderer loaded, some
-// 20 ms of the start, for a program that draws its windows in shared memory.
+// show, yet Qt before 6.8 (6.4 on Debian 12) prepares its EGL support
+// before the first window only to ask it whether it may draw them: Mesa's
+// software renderer loaded, some 20 ms of the start, for a program that
+// draws its windows in shared memory.
 // Qt is told to draw no title bars there, for as long as this lives: Qt
 // reads that once, for its first window, so this lives while the first
 // window shows, and the programs the game starts later inherit nothing.
@@ -15,7 +16,8 @@
 class FramesLeftToCompositor
 {
 public:
-    // Asks the compositor, where the program runs on Wayland.
+    // Asks the compositor, where the program runs on Wayland with a Qt
+    // before 6.8.
     FramesLeftToCompositor();
     explicit FramesLeftToCompositor(bool compositorDrawsFrames);
     ~FramesLeftToCompositor();
