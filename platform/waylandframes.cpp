@@ -51,8 +51,8 @@ FramesLeftToCompositor::FramesLeftToCompositor()
 {
 }
 
-FramesLeftToCompositor::FramesLeftToCompositor(bool compositorDrawsFrames)
-    : m_set(compositorDrawsFrames && !qEnvironmentVariableIsSet(noQtTitleBars.constData()))
+FramesLeftToCompositor::FramesLeftToCompositor(bool drawnByCompositor)
+    : m_set(drawnByCompositor && !qEnvironmentVariableIsSet(noQtTitleBars.constData()))
 {
     if (m_set)
         qputenv(noQtTitleBars.constData(), "1");

@@ -19,7 +19,7 @@ public:
     // Asks the compositor, where the program runs on Wayland with a Qt
     // before 6.8.
     FramesLeftToCompositor();
-    explicit FramesLeftToCompositor(bool compositorDrawsFrames);
+    explicit FramesLeftToCompositor(bool drawnByCompositor);
     ~FramesLeftToCompositor();
     FramesLeftToCompositor(const FramesLeftToCompositor &) = delete;
     FramesLeftToCompositor &operator=(const FramesLeftToCompositor &) = delete;
