@@ -13,6 +13,7 @@
 #include "platform/charactertype.h"
 #include "platform/qtnoise.h"
 #include "platform/waylandactivation.h"
+#include "platform/waylandframes.h"
 #include "schemes/core/activescheme.h"
 #include "schemes/core/schemeimport.h"
 #include "schemes/core/schemesharing.h"
@@ -95,7 +96,10 @@ int main(int argc, char *argv[])
             mainWindow->addSharedScheme(sharedScheme);
         instance.deliverTo([&](const StartRequest &request) { takeLaterStart(*mainWindow, request); });
     });
-    splash->show();
+    {
+        const FramesLeftToCompositor frames;
+        splash->show();
+    }
     // What the splash does not need waits until the display has drawn it,
     // while the splash stands idle: the player's sound system loads (mapping
     // the sound libraries meanwhile would hold up that drawing), and a

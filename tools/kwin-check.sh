@@ -5,12 +5,12 @@
 # needs no keyboard or mouse: the splash shows and the main window follows
 # it, both with the program's application id (the name of its desktop file
 # and of its icon, by which Plasma finds the icon of an installed program),
-# no Wayland protocol error, nothing on the program's stderr, and nothing
-# KWin logs about the program's windows. Not part of CI: Debian's
-# kwin_wayland carries the file capability cap_sys_resource, which a
-# container may not grant (its exec fails with EPERM), and as root it takes
-# real-time priority; so this runs a copy without the capability, named
-# kwin_wayland still.
+# no EGL renderer loaded, no Wayland protocol error, nothing on the
+# program's stderr, and nothing KWin logs about the program's windows. Not
+# part of CI: Debian's kwin_wayland carries the file capability
+# cap_sys_resource, which a container may not grant (its exec fails with
+# EPERM), and as root it takes real-time priority; so this runs a copy
+# without the capability, named kwin_wayland still.
 #   tools/kwin-check.sh [PROGRAM]   (build/pikol unless given)
 set -euo pipefail
 
@@ -58,5 +58,8 @@ check "every window has the program's application id" \
     eval '(($(lines_with "set_title\\(") == $(lines_with "set_app_id\\(\"cz\\.pikol\\.Pikol\"\\)")))'
 check "no Wayland protocol error" no_protocol_error
 check "nothing on stderr" eval '! grep -v "^\[ *[0-9.]*\]" "$log" | grep -q .'
+# KWin draws the frames: Qt has no title bars to draw, and the program draws
+# in shared memory, so nothing of Mesa's EGL is loaded.
+check "no EGL renderer loaded" eval '! grep -qE "libEGL_mesa|_dri\.so" "/proc/$game/maps"'
 check "KWin says nothing of the program's windows" eval '! grep -iE "cz\.pikol|pikol" "$kwin_log" | grep -q .'
 exit "$failures"

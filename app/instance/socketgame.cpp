@@ -2,7 +2,6 @@
 #include "app/instance/socketgame.h"
 
 #include <QDir>
-#include <QLocalSocket>
 
 #include <algorithm>
 #include <climits>
@@ -27,17 +26,11 @@ int waitTime(const QDeadlineTimer &deadline, int most = -1)
 SocketGame::SocketGame(const QString &folder, const QString &socketName, HeldRequests &requests)
     : m_socketPath(QDir(folder).filePath(socketName)),
       m_lock(m_socketPath + QStringLiteral(".lock")),
+      m_server([this](std::unique_ptr<LocalConnection> connection) { answer(std::move(connection)); }),
       m_requests(requests)
 {
     // Held as long as the game runs: never taken for stale while its process lives.
     m_lock.setStaleLockTime(0);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { take(*socket); });
-        }
-    });
 }
 
 StartOutcome SocketGame::start(const StartRequest &request, const QDeadlineTimer &deadline)
@@ -47,7 +40,10 @@ StartOutcome SocketGame::start(const StartRequest &request, const QDeadlineTimer
     // asked again, waiting a little for it, until the deadline.
     for (int wait = 0;; wait = 100) {
         if (m_lock.tryLock(waitTime(deadline, wait))) {
-            listen();
+            // The lock is this game's: a socket file there is from a game
+            // that did not end cleanly, and is replaced. Where none can be
+            // made, the game still runs, but later starts find it unanswering.
+            m_server.listen(m_socketPath);
             return StartOutcome::ThisIsTheGame;
         }
         if (handOver(request, deadline))
@@ -59,42 +55,53 @@ StartOutcome SocketGame::start(const StartRequest &request, const QDeadlineTimer
 
 bool SocketGame::handOver(const StartRequest &request, const QDeadlineTimer &deadline) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(waitTime(deadline)))
+    const std::unique_ptr<LocalConnection> connection = connectToLocalSocket(m_socketPath, deadline);
+    if (!connection || !connection->writeAll(socketMessage(request), deadline))
         return false;
-    socket.write(socketMessage(request));
     // A game that ends before it keeps the request closes the socket unanswered.
-    while (socket.bytesAvailable() == 0) {
-        if (!socket.waitForReadyRead(waitTime(deadline)))
+    QByteArray reply;
+    while (reply.isEmpty()) {
+        if (!connection->waitForReadable(deadline) || (!connection->readAvailable(reply) && reply.isEmpty()))
             return false;
     }
-    return socket.read(1) == QByteArray(1, taken);
+    return reply.at(0) == taken;
 }
 
-void SocketGame::listen()
+void SocketGame::answer(std::unique_ptr<LocalConnection> connection)
 {
-    // The lock is this game's: a socket file left there is from a game that
-    // did not end cleanly. Where none can be made, the game still runs, but
-    // later starts find it unanswering.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.listen(m_socketPath);
+    const LocalConnection *key = connection.get();
+    Caller &caller = m_callers[key];
+    caller.connection = std::move(connection);
+    caller.notifier = std::make_unique<QSocketNotifier>(key->descriptor(), QSocketNotifier::Read);
+    connect(caller.notifier.get(), &QSocketNotifier::activated, this, [this, key] { take(m_callers.at(key)); });
 }
 
-void SocketGame::take(QLocalSocket &socket)
+void SocketGame::take(Caller &caller)
 {
-    const ReceivedMessage message = receivedMessage(socket.peek(socket.bytesAvailable()));
+    const bool open = caller.connection->readAvailable(caller.received);
+    const ReceivedMessage message = receivedMessage(caller.received);
     switch (message.state) {
     case ReceivedMessage::State::Incomplete:
+        if (!open)
+            hangUp(caller);
         return;
     case ReceivedMessage::State::Refused:
-        socket.abort();
+        hangUp(caller);
         return;
     case ReceivedMessage::State::Whole:
-        socket.readAll();
-        socket.write(QByteArray(1, taken));
-        socket.disconnectFromServer();
+        // One byte into a connection nothing has been written to yet: it
+        // never has to wait for room.
+        caller.connection->writeAll(QByteArray(1, taken), QDeadlineTimer(0));
+        hangUp(caller);
         m_requests.keep(message.request);
         return;
     }
+}
+
+void SocketGame::hangUp(Caller &caller)
+{
+    // The notifier is in the middle of its signal: it goes once that is done.
+    caller.notifier->setEnabled(false);
+    caller.notifier.release()->deleteLater();
+    m_callers.erase(caller.connection.get());
 }

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "app/instance/heldrequests.h"
+#include "app/instance/localsocket.h"
 #include "app/instance/startoutcome.h"
 #include "app/instance/startrequest.h"
 
 #include <QDeadlineTimer>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 
-class QLocalSocket;
+#include <map>
+#include <memory>
 
 // Where there is no session bus the game of a folder holds a lock file in a
 // folder of the user's own and listens on a local socket beside it, open to
@@ -26,12 +27,22 @@ public:
     StartOutcome start(const StartRequest &request, const QDeadlineTimer &deadline);
 
 private:
+    // A later start's connection, and what it has sent so far.
+    struct Caller
+    {
+        std::unique_ptr<LocalConnection> connection;
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+
     bool handOver(const StartRequest &request, const QDeadlineTimer &deadline) const;
-    void listen();
-    void take(QLocalSocket &socket);
+    void answer(std::unique_ptr<LocalConnection> connection);
+    void take(Caller &caller);
+    void hangUp(Caller &caller);
 
     QString m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    LocalServer m_server;
+    std::map<const LocalConnection *, Caller> m_callers;
     HeldRequests &m_requests;
 };
