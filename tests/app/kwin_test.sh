@@ -45,7 +45,8 @@ temporary+=("$XDG_RUNTIME_DIR")
 HOME="$XDG_RUNTIME_DIR/home"
 XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR/bin"
-export WAYLAND_DISPLAY=pikol-test
+# Named so that KWin, which logs it, says nothing of "pikol" but of the program.
+export WAYLAND_DISPLAY=kwin-test
 # The windows are found by their Czech titles.
 export LANGUAGE=cs
 # No animations: a window is found where it ends up. A script's print()
@@ -122,7 +123,8 @@ run_script() {
     sed -n "s/^.*$name window //p" "$kwin_log"
 }
 # The windows KWin manages, one a line: "x y width height" of the frame,
-# then of the client (the surface), whether it has a minimise and a
+# then of the client (the surface), to the pixel (KWin 6 places a window
+# at half pixels), whether it has a minimise and a
 # maximise box, whether it is minimised, its application id and its title.
 # KWin 5 lists them by clientList(), KWin 6 by windowList(); every window
 # seen goes into a list for the checks at the end.
@@ -130,8 +132,8 @@ kwin_windows() {
     run_script <<'EOF' | tee -a "$folder/windows-seen"
 const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (const w of windows) {
-    const f = w.frameGeometry, c = w.bufferGeometry;
-    print("NAME window", f.x, f.y, f.width, f.height, c.x, c.y, c.width, c.height,
+    const f = w.frameGeometry, c = w.bufferGeometry, r = Math.round;
+    print("NAME window", r(f.x), r(f.y), r(f.width), r(f.height), r(c.x), r(c.y), r(c.width), r(c.height),
           w.minimizable, w.maximizable, w.minimized, w.desktopFileName, w.caption);
 }
 print("NAME end");
@@ -231,4 +233,5 @@ check "KWin saw the program's application id on every window" \
     eval '! awk "\$12 != \"cz.pikol.Pikol\"" "$folder/windows-seen" | grep . >/dev/null'
 check "KWin ran without real-time priority" no_real_time
 check "KWin says nothing of the program's windows" eval '! kwin_own_log | grep -iE "cz\.pikol|pikol" >/dev/null'
+kwin_own_log | grep -iE "cz\.pikol|pikol" | head -n 5 || true
 exit "$failures"
