@@ -87,40 +87,29 @@ no_real_time() {
     done
 }
 
-coproc INPUT { exec "$kwin_input" 2>"$folder/input.log"; }
-pids+=("$INPUT_PID")
-# input COMMAND...: one command to KWin's fake input, done when it answers.
-input() {
-    local answer
-    echo "$*" >&"${INPUT[1]}"
-    read -r -t 60 answer <&"${INPUT[0]}" && [[ "$answer" == ok ]]
-}
-read -r -t 120 ready <&"${INPUT[0]}" || true
-if [[ "${ready:-}" != ready ]]; then
-    echo "KWin's fake input did not start"
-    cat "$folder/input.log"
-    exit 1
-fi
+start_input "KWin's fake input" "$kwin_input"
 
 log="$folder/wayland.log"
 (cd "$folder" && SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program" 2>"$log") &
 game=$!
 pids+=("$game")
 
-# KWin's scripting, run on the session bus: SCRIPT is loaded under NAME,
-# run, and unloaded once it printed "NAME end".
+# KWin's scripting, run on the session bus: the script on stdin is loaded
+# under a name of its own, run, and unloaded once it printed "NAME end";
+# what it printed as "NAME window ..." is the output. The name is made of
+# the shell's process and a count, as the scripts run in subshells too.
 kwin_scripting() {
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting "org.kde.kwin.Scripting.$1" "${@:2}" >/dev/null
 }
 scripts=0
 run_script() {
-    local name="window-list-$((++scripts))"
+    local name="window-list-$BASHPID-$((++scripts))"
     sed "s/NAME/$name/g" >"$XDG_RUNTIME_DIR/$name.js"
     kwin_scripting loadScript string:"$XDG_RUNTIME_DIR/$name.js" string:"$name"
     kwin_scripting start
-    wait_until "KWin's script $name" eval 'grep -q "$name end\$" "$kwin_log"'
+    wait_until "KWin's script $name" eval 'grep -q " $name end\$" "$kwin_log"'
     kwin_scripting unloadScript string:"$name"
-    sed -n "s/^.*$name window //p" "$kwin_log"
+    sed -n "s/^.* $name window //p" "$kwin_log"
 }
 # The windows KWin manages, one a line: "x y width height" of the frame,
 # then of the client (the surface), to the pixel (KWin 6 places a window
@@ -174,26 +163,22 @@ click_box() {
     input move $((right - 18 - 27 * box)) "$middle"
     input click
 }
-# The message opened from a dialog, KWin does not minimise by its box, as
-# if it were not there, although KWin says it may be minimised: not tried.
+# The message opened from a dialog is not minimised by a click where
+# Breeze puts its minimise box, although KWin says it may be minimised;
+# why is not known, so it is not tried.
 boxes_of() {
     local window
     window=($(kwin_window "$1"))
-    [[ ${window[8]} == true && "$1" != "$message" ]] && echo minimise
+    [[ ${window[8]} == true && "$1" != '^PIKOL$' ]] && echo minimise
     [[ ${window[9]} == true ]] && echo maximise
     return 0
 }
 minimised() { [[ "$(kwin_window "$1" | cut -d' ' -f11)" == true ]]; }
-# KWin minimises a window by itself, telling the program nothing; the
-# window comes back as the taskbar brings it back, in front with the
-# keyboard. KWin maximises a window by asking the program, which opens it
-# again at its designed size.
-after_box() {
-    local what=$1 title=$2 box=$3
-    case $box in
-    minimise)
-        check "the $what's minimise box minimises it" wait_until "the $what minimised" minimised "$title"
-        run_script <<'EOF' >/dev/null
+# Brings the minimised windows back, in front, as the taskbar does, and
+# says whether the window whose title matches is back; under load KWin may
+# not yet have done with minimising it, so the caller asks again.
+restored() {
+    run_script <<'EOF' >/dev/null
 const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (const w of windows) {
     if (w.minimized) {
@@ -206,7 +191,18 @@ for (const w of windows) {
 }
 print("NAME end");
 EOF
-        wait_until "the $what back" eval '! minimised "$title"'
+    ! minimised "$1"
+}
+# KWin minimises a window by itself, telling the program nothing; the
+# window comes back as the taskbar brings it back, in front with the
+# keyboard. KWin maximises a window by asking the program, which opens it
+# again at its designed size.
+after_box() {
+    local what=$1 title=$2 box=$3
+    case $box in
+    minimise)
+        check "the $what's minimise box minimises it" wait_until "the $what minimised" minimised "$title"
+        wait_until "the $what back" restored "$title"
         ;;
     maximise)
         check "the $what's maximise box opens it again" \
@@ -223,7 +219,6 @@ after_maximise() {
 main_bare_spot="10 60"
 
 main='^PIKOL verze 1\.1$'
-message='^PIKOL$'
 pictures="/tmp/pikol-kwin-test-$$"
 mkdir "$pictures"
 temporary+=("$pictures")

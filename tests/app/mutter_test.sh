@@ -75,20 +75,7 @@ end_mutter() {
 trap 'tell_failure $? "$mutter_log"; end_mutter' EXIT
 wait_until "mutter" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
-coproc INPUT { exec /usr/bin/python3 "$(dirname "$0")/../support/mutter_input.py" 2>"$folder/input.log"; }
-pids+=("$INPUT_PID")
-# input COMMAND...: one command to mutter's input, done when it answers.
-input() {
-    local answer
-    echo "$*" >&"${INPUT[1]}"
-    read -r -t 60 answer <&"${INPUT[0]}" && [[ "$answer" == ok ]]
-}
-read -r -t 120 ready <&"${INPUT[0]}" || true
-if [[ "${ready:-}" != ready ]]; then
-    echo "mutter's remote desktop did not start"
-    cat "$folder/input.log"
-    exit 1
-fi
+start_input "mutter's remote desktop" /usr/bin/python3 "$(dirname "$0")/../support/mutter_input.py"
 
 log="$folder/wayland.log"
 (cd "$folder" && SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program" 2>"$log") &

@@ -9,9 +9,9 @@
 //   key NAME...     keys pressed in order and released in reverse ("shift F10")
 //   hold NAME...    keys pressed in order and left down
 //   release NAME... keys released in reverse order
-//   type TEXT       the characters of the text, one after another
-// Key names are those of an US keyboard, which KWin has unless told
-// otherwise; it ends with 1 and a line on stderr where KWin offers no fake
+// A key is named as below or by the character it types unshifted on an US
+// keyboard (a small letter, a digit, "/", ".", "-"), which KWin has unless
+// told otherwise; it ends with 1 and a line on stderr where KWin offers no fake
 // input with keys or a command is not understood.
 #include "fake-input-client-protocol.h"
 
@@ -19,7 +19,6 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -27,7 +26,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -54,43 +52,24 @@ void withdrawn(void *, wl_registry *, uint32_t) {}
 
 const wl_registry_listener registryListener = {announced, withdrawn};
 
-// A key as typed: its code, and whether shift is held for it.
-struct Stroke {
-    uint32_t code;
-    bool shifted;
-};
-
-std::optional<Stroke> keyNamed(const std::string &name)
+std::optional<uint32_t> keyNamed(const std::string &name)
 {
-    static const std::map<std::string, uint32_t> named = {
-        {"space", KEY_SPACE}, {"Return", KEY_ENTER}, {"Escape", KEY_ESC}, {"Tab", KEY_TAB},
-        {"shift", KEY_LEFTSHIFT}, {"F10", KEY_F10}, {"Down", KEY_DOWN}, {"Up", KEY_UP},
-    };
-    if (const auto found = named.find(name); found != named.end())
-        return Stroke{found->second, false};
-    if (name.size() != 1)
-        return std::nullopt;
-    static const std::map<char, Stroke> characters = [] {
-        std::map<char, Stroke> keys;
+    static const std::map<std::string, uint32_t> keys = [] {
+        std::map<std::string, uint32_t> named = {
+            {"space", KEY_SPACE}, {"Return", KEY_ENTER}, {"Escape", KEY_ESC}, {"Tab", KEY_TAB},
+            {"shift", KEY_LEFTSHIFT}, {"F10", KEY_F10}, {"Down", KEY_DOWN}, {"Up", KEY_UP},
+            {"/", KEY_SLASH}, {".", KEY_DOT}, {"-", KEY_MINUS}, {"0", KEY_0},
+        };
         const uint32_t rows[][2] = {{KEY_Q, KEY_P}, {KEY_A, KEY_L}, {KEY_Z, KEY_M}};
-        const char *rowLetters[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+        const std::string rowLetters[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
         for (int row = 0; row < 3; ++row)
-            for (uint32_t code = rows[row][0]; code <= rows[row][1]; ++code) {
-                const char letter = rowLetters[row][code - rows[row][0]];
-                keys[letter] = {code, false};
-                keys[char(letter - 'a' + 'A')] = {code, true};
-            }
-        keys['0'] = {KEY_0, false};
+            for (uint32_t code = rows[row][0]; code <= rows[row][1]; ++code)
+                named[std::string(1, rowLetters[row][code - rows[row][0]])] = code;
         for (char digit = '1'; digit <= '9'; ++digit)
-            keys[digit] = {uint32_t(KEY_1 + (digit - '1')), false};
-        keys['/'] = {KEY_SLASH, false};
-        keys['.'] = {KEY_DOT, false};
-        keys['-'] = {KEY_MINUS, false};
-        keys['_'] = {KEY_MINUS, true};
-        keys[' '] = {KEY_SPACE, false};
-        return keys;
+            named[std::string(1, digit)] = KEY_1 + (digit - '1');
+        return named;
     }();
-    if (const auto found = characters.find(name[0]); found != characters.end())
+    if (const auto found = keys.find(name); found != keys.end())
         return found->second;
     return std::nullopt;
 }
@@ -114,15 +93,6 @@ public:
         org_kde_kwin_fake_input_keyboard_key(m_fakeInput, code,
             down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
     }
-    void stroke(const Stroke &stroke)
-    {
-        if (stroke.shifted)
-            key(KEY_LEFTSHIFT, true);
-        key(stroke.code, true);
-        key(stroke.code, false);
-        if (stroke.shifted)
-            key(KEY_LEFTSHIFT, false);
-    }
     bool handled() { return wl_display_roundtrip(m_display) >= 0; }
 
 private:
@@ -136,10 +106,10 @@ std::optional<std::vector<uint32_t>> codesOf(std::istringstream &words)
     std::vector<uint32_t> codes;
     std::string name;
     while (words >> name) {
-        const auto stroke = keyNamed(name);
-        if (!stroke || stroke->shifted)
+        const auto code = keyNamed(name);
+        if (!code)
             return std::nullopt;
-        codes.push_back(stroke->code);
+        codes.push_back(*code);
     }
     return codes;
 }
@@ -167,17 +137,6 @@ bool run(Input &input, const std::string &line)
         if (command != "hold")
             for (auto code = codes->rbegin(); code != codes->rend(); ++code)
                 input.key(*code, false);
-    } else if (command == "type") {
-        for (const char character : line.substr(std::min(line.size(), std::string("type ").size()))) {
-            const auto stroke = keyNamed(std::string(1, character));
-            if (!stroke)
-                return false;
-            input.stroke(*stroke);
-            // As a fast typist: a line edit's completion keeps up.
-            if (!input.handled())
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
     } else {
         return false;
     }

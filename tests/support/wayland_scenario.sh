@@ -3,10 +3,9 @@
 # keyboard and mouse share, sourced by them after wayland_log.sh: the
 # windows as the protocol log tells them, clicks that wait for the pointer
 # to arrive, and the whole play, from a game to every window and dialog.
-# The test sets log, game, main (the main window's title) and, for its
+# The test starts its compositor's keyboard and mouse with start_input,
+# and sets log, game, main (the main window's title) and, for its
 # compositor:
-#   input COMMAND...     one command to the keyboard and the mouse (move X Y,
-#                        click, key, hold, release, type), done when taken
 #   locate TITLE         sets geometry to "x y width height" of the window's
 #                        surface on the screen, none where it has not drawn
 #   forget_place TITLE   makes the next locate find the window anew
@@ -20,6 +19,30 @@
 #                        to, bare where a window opened from it is in front
 
 alive() { kill -0 "$game" 2>/dev/null; }
+
+# start_input WHAT COMMAND...: the program that drives the compositor's
+# keyboard and mouse, its messages in input.log; once it says "ready" it
+# takes one command a line (move X Y, click, key, hold, release NAME...).
+# Where it never does, the test ends.
+start_input() {
+    local what=$1 ready
+    shift
+    coproc INPUT { exec "$@" 2>"$folder/input.log"; }
+    pids+=("$INPUT_PID")
+    read -r -t 120 ready <&"${INPUT[0]}" || true
+    if [[ "${ready:-}" != ready ]]; then
+        echo "$what did not start"
+        cat "$folder/input.log"
+        exit 1
+    fi
+}
+# input COMMAND...: one command to the keyboard and the mouse, done when
+# the compositor took it.
+input() {
+    local answer
+    echo "$*" >&"${INPUT[1]}"
+    read -r -t 60 answer <&"${INPUT[0]}" && [[ "$answer" == ok ]]
+}
 
 # The open top-level windows, by the protocol log, oldest first:
 # "width height title" by the size the program gave each that has drawn
@@ -122,6 +145,45 @@ frames_of() {
             $1 == "title" { t = $0; sub(/^title [0-9]+ /, "", t); if (t ~ wanted) window = toplevel[$2] }
             $1 == "attach" && $2 == window { frames++ }
             END { print frames + 0 }'
+}
+
+# Whether the first key the program was given after the log's first
+# lines came while its keyboard was on none of its windows: the first press
+# after them, and the last enter or leave of that keyboard before it.
+key_lost() {
+    protocol_log | awk -v from="$1" '
+        match($0, /wl_keyboard@[0-9]+\.(enter|leave)\(/) {
+            keyboard = substr($0, RSTART, RLENGTH); sub(/\..*/, "", keyboard)
+            on[keyboard] = ($0 ~ /\.enter\([0-9]+, wl_surface@/)
+        }
+        NR > from && match($0, /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/) {
+            keyboard = substr($0, RSTART, RLENGTH); sub(/\..*/, "", keyboard)
+            exit !(on[keyboard] == 0)
+        }
+        END { exit 1 }'
+}
+key_given() { protocol_log | tail -n +"$(($1 + 1))" | grep -E 'wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 0\)' >/dev/null; }
+# Presses and releases the key, once the program was given it with the
+# keyboard on one of its windows: while a line edit's completion comes and
+# goes, the keyboard is for a moment on a window the program has just
+# closed, and a key given then is lost; that key is pressed again.
+key_into_window() {
+    local key=$1 lines tries
+    for ((tries = 0; tries < 5; ++tries)); do
+        lines=$(wc -l <"$log")
+        input key "$key"
+        wait_until "the program given the key $key" key_given "$lines" || return 1
+        key_lost "$lines" || return 0
+    done
+    echo "the key $key was lost five times"
+    return 1
+}
+# Types the text key by key, each as key_into_window presses it.
+type_into_window() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; ++i)); do
+        key_into_window "${text:i:1}" || return 1
+    done
 }
 
 # Clicks each box of a window's title bar but its close box; the program
@@ -235,8 +297,8 @@ play() {
     after_maximise "file dialog" "$files"
     check "the program runs after the file dialog's maximise box" alive
     wait_until "the keyboard in the file dialog" keyboard_in "$files"
-    input type "$pictures/kostka1.jpg"
-    input key Return
+    type_into_window "$pictures/kostka1.jpg"
+    key_into_window Return
     local naming='^Nové schéma$'
     wait_until "the name dialog" shown "$naming"
     try_boxes "name dialog" "$naming"
