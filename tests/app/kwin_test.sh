@@ -210,6 +210,10 @@ after_box() {
         ;;
     esac
 }
+type_name() {
+    type_into_window "$1"
+    key_into_window Return
+}
 fills_screen() { [[ "$(kwin_window "$1" | cut -d' ' -f3-4)" == "$screen_width $screen_height" ]]; }
 after_maximise() {
     check "the $1's maximise box maximises it" wait_until "the $1 maximised" fills_screen "$2"

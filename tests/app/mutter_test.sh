@@ -127,6 +127,10 @@ click_box() {
     esac
 }
 boxes_of() { echo maximise minimise; }
+type_name() {
+    input type "$1"
+    input key Return
+}
 after_box() { sleep 0.5; }
 after_maximise() { sleep 1; }
 # The left end of the main window's title bar, which a centred window

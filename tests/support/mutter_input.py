@@ -9,8 +9,9 @@
 #   key NAME...   keys pressed in order and released in reverse ("shift F10")
 #   hold NAME...  keys pressed in order and left down
 #   release NAME... keys released in reverse order
-# A key is named as below or by the character it types ("a", "/").
+#   type TEXT     the characters of the text, one after another
 import sys
+import time
 
 import dbus
 from dbus.mainloop.glib import DBusGMainLoop
@@ -74,6 +75,12 @@ def main():
         elif words[0] == "release":
             for name in reversed(words[1:]):
                 session.NotifyKeyboardKeysym(keysym(name), False)
+        elif words[0] == "type":
+            for character in line[len("type "):].rstrip("\n"):
+                session.NotifyKeyboardKeysym(keysym(character), True)
+                session.NotifyKeyboardKeysym(keysym(character), False)
+                # As a fast typist: a line edit's completion keeps up.
+                time.sleep(0.02)
         print("ok", flush=True)
     session.Stop()
 

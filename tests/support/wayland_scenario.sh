@@ -14,6 +14,8 @@
 #   after_box WHAT TITLE BOX  waits for the box to take effect and undoes
 #                        what the compositor alone did (a window minimised)
 #   after_maximise WHAT TITLE  the same after a resizable window's maximise box
+#   type_name TEXT       types the text and Return into the window with the
+#                        keyboard
 #   content_x, content_y where the window's content starts in its surface
 #   main_bare_spot       "X Y" of the main window's surface a click may go
 #                        to, bare where a window opened from it is in front
@@ -22,7 +24,8 @@ alive() { kill -0 "$game" 2>/dev/null; }
 
 # start_input WHAT COMMAND...: the program that drives the compositor's
 # keyboard and mouse, its messages in input.log; once it says "ready" it
-# takes one command a line (move X Y, click, key, hold, release NAME...).
+# takes one command a line (move X Y, click, key, hold, release NAME...,
+# and what else the test's type_name uses).
 # Where it never does, the test ends.
 start_input() {
     local what=$1 ready
@@ -297,8 +300,7 @@ play() {
     after_maximise "file dialog" "$files"
     check "the program runs after the file dialog's maximise box" alive
     wait_until "the keyboard in the file dialog" keyboard_in "$files"
-    type_into_window "$pictures/kostka1.jpg"
-    key_into_window Return
+    type_name "$pictures/kostka1.jpg"
     local naming='^Nové schéma$'
     wait_until "the name dialog" shown "$naming"
     try_boxes "name dialog" "$naming"
