@@ -59,8 +59,9 @@ screen_height=800
 # Debian's kwin_wayland carries the file capability cap_sys_resource, which
 # a container may not grant (its exec fails with EPERM): a copy, which cp
 # leaves without it, runs for any user. As root KWin would give its threads
-# real-time priority; without CAP_SYS_NICE it cannot, and a user who is not
-# root has none to drop.
+# real-time priority; without CAP_SYS_NICE it cannot. A user who is not root
+# has no CAP_SYS_NICE to drop, and the copy has no cap_sys_resource to raise
+# the limit of real-time priority by.
 cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/bin/kwin_wayland"
 kwin=("$XDG_RUNTIME_DIR/bin/kwin_wayland")
 if ((EUID == 0)); then
