@@ -164,9 +164,9 @@ click_box() {
     input move $((right - 18 - 27 * box)) "$middle"
     input click
 }
-# The message opened from a dialog is not minimised by a click where
-# Breeze puts its minimise box, although KWin says it may be minimised;
-# why is not known, so it is not tried.
+# The message opened from a dialog shows no minimise box, although KWin
+# says it may be minimised: clicks along its title bar left of the close
+# box minimise nothing. It is not tried.
 boxes_of() {
     local window
     window=($(kwin_window "$1"))
