@@ -14,10 +14,13 @@ constexpr Qt::WindowStates undesignedStates = Qt::WindowMinimized | Qt::WindowMa
 // A new surface starts in the normal state: the request made for the old
 // one goes with it, and nothing is drawn at a size the window cannot take.
 // A dialog hidden loses the modality open() gave it, so it gets it back.
-void reopenAsDesigned(QWidget &window)
+// A window that can be resized has taken the maximised size by then (KWin
+// asks the program to maximise it): it goes back to its designed size.
+void reopenAsDesigned(QWidget &window, QSize designed)
 {
     const Qt::WindowModality modality = window.windowModality();
     window.hide();
+    window.resize(designed);
     // Qt's title bar sets the state of the window's handle, not the widget's.
     window.windowHandle()->setWindowStates(Qt::WindowNoState);
     window.setWindowState(Qt::WindowNoState);
@@ -37,9 +40,9 @@ void keepDesignedState(QWidget &window)
     // Qt takes a minimised state back at once, as Wayland never reports it.
     QObject::connect(
         handle, &QWindow::windowStateChanged, &window,
-        [&window](Qt::WindowState state) {
+        [&window, designed = window.size()](Qt::WindowState state) {
             if (window.isVisible() && undesignedStates.testFlag(state))
-                reopenAsDesigned(window);
+                reopenAsDesigned(window, designed);
         },
         Qt::QueuedConnection);
 }

@@ -9,5 +9,6 @@ class QWidget;
 // fixed size cannot take the size the compositor gives a maximised window,
 // and the compositor ends the program's connection for it. Such a request,
 // or a full-screen or minimised state, makes the window open again as it
-// was instead, before it draws at the wrong size.
+// was instead, before it draws at the wrong size; a window that can be
+// resized, which KWin maximises by asking the program, at its designed size.
 void keepDesignedState(QWidget &window);

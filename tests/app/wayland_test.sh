@@ -26,6 +26,7 @@ if [[ -z "${PIKOL_TEST_INSIDE_X:-}" ]]; then
 fi
 
 start_session "$@"
+trap 'tell_failure $? "$folder/weston.log"; end_session' EXIT
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -26,3 +26,20 @@ keyboard_in() {
             $1 == "leave" { focus = "" }
             END { exit !(focus != "" && focus == window) }'
 }
+
+# tell_failure STATUS COMPOSITOR_LOG: where the test ends with a failure
+# (STATUS neither 0 nor 77), what the program wrote to stderr beside its
+# protocol log and the last lines the compositor logged, as its trap at
+# exit says before the session's files go.
+tell_failure() {
+    local status=$1 compositor_log=$2
+    ((status != 0 && status != 77)) || return 0
+    if [[ -n "${log:-}" && -f "$log" ]]; then
+        echo "--- the program's stderr beside its protocol log:"
+        grep -v '^\[ *[0-9.]*\]' "$log" | tail -n 20 || true
+    fi
+    if [[ -f "$compositor_log" ]]; then
+        echo "--- the last lines of the compositor's log:"
+        tail -n 20 "$compositor_log"
+    fi
+}
