@@ -76,7 +76,7 @@ pids+=("$kwin_pid")
 kwin_own_log() { grep -v 'window-list-' "$kwin_log" || true; }
 trap 'status=$?; kwin_own_log >"$folder/kwin-own.log"; tell_failure "$status" "$folder/kwin-own.log"; end_session' EXIT
 wait_until "KWin" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-wait_until "KWin's scripting" eval 'dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Peer.Ping >/dev/null' 
+wait_until "KWin's scripting" eval 'dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Peer.Ping >/dev/null'
 
 # Whether no thread of KWin's runs at real-time priority: SCHED_FIFO,
 # SCHED_RR or SCHED_DEADLINE (1, 2, 6 in the 41st field of its stat,
