@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QSet>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -34,12 +35,15 @@ public:
                          [this] { wl_display_dispatch_queue_pending(m_display, m_queue); });
     }
 
+    bool offers(const char *interface)
+    {
+        listGlobals();
+        return m_offered.contains(QByteArray(interface));
+    }
+
     bool activate(wl_surface *target, wl_surface *requester)
     {
-        // The globals come with the first answer; until then the queue
-        // may not have them yet.
-        if (!m_activation)
-            wl_display_roundtrip_queue(m_display, m_queue);
+        listGlobals();
         if (!m_activation)
             return false;
         wl_display_dispatch_queue_pending(m_display, m_queue);
@@ -69,9 +73,18 @@ public:
     }
 
 private:
+    // The globals come with the first answer; until then the queue may not
+    // have them yet.
+    void listGlobals()
+    {
+        if (!m_listed)
+            m_listed = wl_display_roundtrip_queue(m_display, m_queue) >= 0;
+    }
+
     static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
     {
         auto *watch = static_cast<SeatWatch *>(data);
+        watch->m_offered.insert(QByteArray(interface));
         if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0 && !watch->m_activation) {
             watch->m_activation =
                 static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
@@ -160,6 +173,8 @@ private:
     wl_keyboard *m_keyboard = nullptr;
     xdg_activation_v1 *m_activation = nullptr;
     std::optional<uint32_t> m_pressSerial;
+    QSet<QByteArray> m_offered;
+    bool m_listed = false;
 };
 
 SeatWatch *seatWatch = nullptr;
@@ -198,4 +213,9 @@ bool activateOnWayland(QWindow &window)
         return false;
     wl_surface *requester = surfaceOf(QGuiApplication::focusWindow());
     return seatWatch->activate(target, requester ? requester : target);
+}
+
+bool waylandCompositorOffers(const char *interface)
+{
+    return seatWatch && seatWatch->offers(interface);
 }

@@ -19,3 +19,8 @@ void watchInputForActivation();
 // last press in the window that has the focus. False where the program
 // does not run on Wayland or the compositor has no activation protocol.
 bool activateOnWayland(QWindow &window);
+
+// Whether the compositor offers the global of that interface, by the list
+// of globals the seat watch's queue receives; false where the program does
+// not run on Wayland or watches no seat yet.
+bool waylandCompositorOffers(const char *interface);

@@ -29,7 +29,8 @@ private:
 };
 
 // Whether the Wayland compositor the program is connected to draws the
-// windows' frames; false off Wayland.
+// windows' frames; false off Wayland. Asked of the seat watch
+// (watchInputForActivation), which lists the compositor's globals.
 bool compositorDrawsFrames();
 
 // The variable by which Qt's Wayland plugin draws no title bars.
