@@ -88,16 +88,36 @@ frmSplash::frmSplash(TimerService &timers, std::function<void()> showMainWindow)
     setWindowTitle(QStringLiteral("PIKOL"));
     setFixedSize(twipsSize(5850, 3450));
     fillBackground(this, palette().color(QPalette::Disabled, QPalette::Text));
+}
 
-    auto *Frame1 = new SplashFrame(this, [this] { Frame1_Click(); });
+frmSplash::~frmSplash() = default;
+
+// The window goes to the display before its controls are made, so the
+// display's answer, which the first frame waits for, comes meanwhile. It
+// draws nothing until they are made, where a platform asks for its first
+// frame at once too.
+void frmSplash::setVisible(bool visible)
+{
+    if (!visible || Frame1) {
+        FormWindow::setVisible(visible);
+        return;
+    }
+    setUpdatesEnabled(false);
+    FormWindow::setVisible(true);
+    buildFrame();
+    setUpdatesEnabled(true);
+}
+
+void frmSplash::buildFrame()
+{
+    Frame1 = new SplashFrame(this, [this] { Frame1_Click(); });
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 60, 5625, 3315));
     fillBackground(Frame1, Frame1->palette().color(QPalette::Base));
     setTextColour(Frame1, Frame1->palette().color(QPalette::Text));
     buildControls(Frame1);
+    Frame1->show();
 }
-
-frmSplash::~frmSplash() = default;
 
 // From the bottom of the stacking order up, so each control covers those made before it.
 void frmSplash::buildControls(QWidget *frame)

@@ -11,7 +11,8 @@
 // It opens the main window 342 ms after its first frame and closes; closed before
 // then, by a click on a bare part of its frame or through the window manager,
 // it ends the program instead.
-// It deletes itself when it closes.
+// It deletes itself when it closes. Its controls are made when it is first
+// shown, after its window: the display prepares the window meanwhile.
 class frmSplash : public FormWindow
 {
     Q_OBJECT
@@ -20,11 +21,14 @@ public:
     frmSplash(TimerService &timers, std::function<void()> showMainWindow);
     ~frmSplash() override;
 
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildFrame();
     void buildControls(QWidget *frame);
     void startTime();
     void Timer1_Timer();
@@ -33,6 +37,7 @@ private:
     TimerService &m_timers;
     std::function<void()> m_showMainWindow;
     std::unique_ptr<TimerService::Timer> Timer1;
+    QWidget *Frame1 = nullptr;
     bool m_drawn = false;
     bool m_mainWindowShown = false;
 };

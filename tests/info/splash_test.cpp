@@ -84,6 +84,37 @@ TEST_F(Splash, ShowsNameVersionAndPlatformWithoutATitleBar)
     EXPECT_EQ(look.pixelColor(bareFrame), splash->palette().color(QPalette::Base));
 }
 
+// Its controls are made after its window is shown: they are in its first frame all the same.
+TEST_F(Splash, ItsFirstFrameHasEveryControl)
+{
+    struct FirstFrame : QObject
+    {
+        QStringList controlsShown;
+        bool drawn = false;
+
+        bool eventFilter(QObject *window, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !drawn) {
+                drawn = true;
+                for (const QWidget *control : window->findChildren<QWidget *>()) {
+                    if (control->isVisible())
+                        controlsShown.append(control->objectName());
+                }
+            }
+            return false;
+        }
+    } firstFrame;
+    splash = new frmSplash(clock, [] {});
+    splash->installEventFilter(&firstFrame);
+    splash->show();
+    drawFirstFrame();
+
+    ASSERT_TRUE(firstFrame.drawn);
+    for (const char *name : {"Frame1", "imgLogo", "lblCompanyProduct", "lblProductName", "lblPlatform", "lblVersion",
+                             "lblWarning", "lblCompany", "lblCopyright", "Label1", "Image1", "Label2"})
+        EXPECT_TRUE(firstFrame.controlsShown.contains(QLatin1String(name))) << name;
+}
+
 TEST_F(Splash, OpensTheMainWindow342MsAfterItsFirstFrameAndCloses)
 {
     clock.advance(1s);
