@@ -45,6 +45,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     fontConfiguration.join();
     QApplication::setFont(windowDefaultFont());
+    // While the game folder and the splash's window are opened, what its
+    // first frame needs is looked up.
+    const std::jthread splashLookUp(frmSplash::lookUpFontsAndPictureReaders);
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("cz.pikol.Pikol"));
     // Before the first click: the press it starts with is the one a window

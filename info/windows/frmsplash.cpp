@@ -4,8 +4,10 @@
 #include "widgets/controls.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -58,6 +60,16 @@ private:
     bool m_pressedBare = false;
 };
 
+// The fonts of the labels that are not in the window's.
+struct SplashFonts
+{
+    QFont companyProduct = makeFont(QStringLiteral("Arial"), 18, true);
+    QFont productName = makeFont(QStringLiteral("Arial"), 32.25, true);
+    QFont platform = makeFont(QStringLiteral("Arial"), 15.75, true);
+    QFont version = makeFont(QStringLiteral("Arial"), 12, true);
+    QFont notice = makeFont(QStringLiteral("Arial"), 8.25);
+};
+
 // Labels the frame shows on their own background, in the highlight-text colour.
 QLabel *makeOpaqueLabel(QWidget *frame, const char *name, QRect rect, const QString &text)
 {
@@ -92,6 +104,17 @@ frmSplash::frmSplash(TimerService &timers, std::function<void()> showMainWindow)
 
 frmSplash::~frmSplash() = default;
 
+void frmSplash::lookUpFontsAndPictureReaders()
+{
+    const SplashFonts fonts;
+    for (const QFont &font : {fonts.companyProduct, fonts.productName, fonts.platform, fonts.version, fonts.notice,
+                              QApplication::font()})
+        QFontMetricsF(font).height();
+    QImageReader reader(QStringLiteral(":/logo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead();
+}
+
 // The window goes to the display before its controls are made, so the
 // display's answer, which the first frame waits for, comes meanwhile. It
 // draws nothing until they are made, where a platform asks for its first
@@ -123,25 +146,25 @@ void frmSplash::buildFrame()
 void frmSplash::buildControls(QWidget *frame)
 {
     using Sizing = PictureBox::Sizing;
-    const QString arial = QStringLiteral("Arial");
+    const SplashFonts fonts;
     makePictureBox(frame, "imgLogo", twipsRect(120, 240, 1080, 1080), Sizing::Stretch,
                    QStringLiteral(":/logo.png"));
     sizedToText(makeLabel(frame, "lblCompanyProduct", twipsRect(1440, 480, 645, 435), QStringLiteral("The")),
-                makeFont(arial, 18, true), Qt::AlignLeft);
+                fonts.companyProduct, Qt::AlignLeft);
     sizedToText(makeLabel(frame, "lblProductName", twipsRect(1320, 840, 3285, 765), QStringLiteral("Pikolar ")),
-                makeFont(arial, 32.25, true), Qt::AlignLeft);
+                fonts.productName, Qt::AlignLeft);
     sizedToText(makeOpaqueLabel(frame, "lblPlatform", twipsRect(1920, 1680, 3435, 360), tr("Windows 95/98 a vyšší")),
-                makeFont(arial, 15.75, true), Qt::AlignRight);
+                fonts.platform, Qt::AlignRight);
     sizedToText(makeOpaqueLabel(frame, "lblVersion", twipsRect(5040, 2040, 330, 285), QStringLiteral("1.1")),
-                makeFont(arial, 12, true), Qt::AlignRight);
+                fonts.version, Qt::AlignRight);
     makeOpaqueLabel(frame, "lblWarning", twipsRect(240, 2640, 5175, 675),
                     tr("Tento program je svobodný software. Smíte jej kopírovat, upravovat "
                        "a šířit dál podle licence GNU GPL verze 3 nebo pozdější."))
-        ->setFont(makeFont(arial, 8.25));
+        ->setFont(fonts.notice);
     makeOpaqueLabel(frame, "lblCompany", twipsRect(1920, 2280, 2775, 255), tr("Vyrobil Pikol tým"))
-        ->setFont(makeFont(arial, 8.25));
+        ->setFont(fonts.notice);
     makeOpaqueLabel(frame, "lblCopyright", twipsRect(1920, 2040, 2295, 255), tr("Copyright © 2026 Pikol tým"))
-        ->setFont(makeFont(arial, 8.25));
+        ->setFont(fonts.notice);
     makeOpaqueLabel(frame, "Label1", twipsRect(4560, 2040, 495, 255), tr("Verze"));
     makePictureBox(frame, "Image1", twipsRect(5040, 120, 480, 480), Sizing::Natural, QStringLiteral(":/clock.png"));
     makeLabel(frame, "Label2", twipsRect(4680, 480, 855, 375), tr("Malý moment."))->setWordWrap(true);

@@ -23,6 +23,12 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Looks up, on any thread, what Qt keeps for all threads alike and the
+    // first frame needs: the font database with the families its fonts come
+    // to, and the list of image plugins its pictures are read past. Run
+    // beside the start of the main thread, it spares the splash that time.
+    static void lookUpFontsAndPictureReaders();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
